@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the page and the Linux launcher that embeds it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+npm run --silent build:web
+bash launcher/scripts/build-linux.sh

@@ -1,0 +1,18 @@
+// Every player registers how it stops; the global stop ends them all, so quitting, navigation and
+// starting another player never leave sound running.
+
+const stops: (() => void)[] = [];
+
+export function registerPlayerStop(fn: () => void): void {
+  stops.push(fn);
+}
+
+export function stop(): void {
+  for (const fn of stops) {
+    try {
+      fn();
+    } catch (error) {
+      console.error(error);
+    }
+  }
+}

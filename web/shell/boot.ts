@@ -1,0 +1,39 @@
+// Page start: load the theory data, run every setup in the boot order, close the splash, then the
+// first-launch sequence. Any failure before the splash closes replaces the page by the error heading.
+import { setConfig, type Config } from './config';
+import { BOOT_SETUPS, POST_INIT_SETUPS } from './boot-table';
+import { el } from './dom';
+import { k49Startup } from './first-launch';
+
+type BootWindow = Window & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };
+const win = window as BootWindow;
+
+async function loadConfig(): Promise<Config> {
+  if (win.CHORD_CONFIG) return win.CHORD_CONFIG;
+  // The status is not checked: an error page fails at the parse, with the parser's message.
+  const response = await fetch('/config.json');
+  return JSON.parse(await response.text()) as Config;
+}
+
+export async function init(): Promise<void> {
+  setConfig(await loadConfig());
+  for (const [, run] of BOOT_SETUPS) run();
+}
+
+function finishSplash(force: boolean): void {
+  win.k462FinishSplash?.(force);
+}
+
+export async function boot(): Promise<void> {
+  try {
+    await init();
+    for (const [, run] of POST_INIT_SETUPS) run();
+    finishSplash(false);
+  } catch (error) {
+    finishSplash(true);
+    const message = error instanceof Error ? error.message : String(error);
+    document.body.replaceChildren(el('h1', { class: 'boot-error', text: `Erreur de chargement : ${message}` }));
+    return;
+  }
+  void k49Startup();
+}

@@ -1,0 +1,76 @@
+// First start: the notation welcome dialog, then the sample-bank offer.
+import { byId, el, fill } from './dom';
+import { notationRedraw } from './hooks';
+import { readRaw, writeRaw } from './storage';
+import { k482ChordName } from '../theory/names';
+import { k482Notation, setNotation, type Notation } from '../theory/notation';
+
+export const NOTATION_CONFIRMED_KEY = 'vonka49.notationConfirmed.v1';
+const STARTUP_WAIT_MS = 2100;
+const PREVIEW_CHORDS = [
+  { root: 0, quality: 'maj' },
+  { root: 9, quality: 'min' },
+  { root: 6, quality: 'min' },
+  { root: 2, quality: '7' },
+];
+
+/** Later features (the sample-bank offer) add the steps that follow the welcome dialog. */
+export const startupSteps: (() => Promise<void> | void)[] = [];
+
+function radios(): HTMLInputElement[] {
+  return [...document.querySelectorAll<HTMLInputElement>('input[name="k49Notation"]')];
+}
+
+function chosenNotation(): Notation {
+  const value = radios().find((r) => r.checked)?.value;
+  return value === 'fr' || value === 'en' ? value : 'both';
+}
+
+function renderPreview(notation: Notation): void {
+  const preview = byId('k49ModalPreview');
+  if (!preview) return;
+  fill(preview, PREVIEW_CHORDS.map((chord) => el('span', { class: 'k49-preview-chord', text: k482ChordName(chord, notation) })));
+}
+
+export function k49FirstLaunch(): Promise<void> {
+  const dialog = byId('k49NotationDialog');
+  if (readRaw(NOTATION_CONFIRMED_KEY) === '1' || !dialog) return Promise.resolve();
+  for (const radio of radios()) radio.checked = radio.value === k482Notation;
+  renderPreview(k482Notation);
+  return new Promise((resolve) => {
+    const onChange = () => renderPreview(chosenNotation());
+    // Only the button closes the dialog: Escape is swallowed and the focus stays inside.
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      } else if (event.key === 'Tab') {
+        const focusable = [...dialog.querySelectorAll<HTMLElement>('input:checked, button')];
+        const at = focusable.indexOf(document.activeElement as HTMLElement);
+        const next = event.shiftKey ? (at <= 0 ? focusable.length - 1 : at - 1) : (at + 1) % focusable.length;
+        event.preventDefault();
+        focusable[next]?.focus();
+      }
+    };
+    const onContinue = () => {
+      setNotation(chosenNotation());
+      writeRaw(NOTATION_CONFIRMED_KEY, '1');
+      dialog.hidden = true;
+      dialog.removeEventListener('change', onChange);
+      document.removeEventListener('keydown', onKey, true);
+      notationRedraw.run();
+      resolve();
+    };
+    dialog.addEventListener('change', onChange);
+    document.addEventListener('keydown', onKey, true);
+    byId('k49NotationContinue')?.addEventListener('click', onContinue, { once: true });
+    dialog.hidden = false;
+    radios().find((r) => r.checked)?.focus({ preventScroll: true });
+  });
+}
+
+export async function k49Startup(): Promise<void> {
+  await new Promise((resolve) => setTimeout(resolve, STARTUP_WAIT_MS));
+  await k49FirstLaunch();
+  for (const step of startupSteps) await step();
+}

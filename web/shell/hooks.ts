@@ -1,0 +1,22 @@
+// Registries that let features plug into the shell without the shell knowing them.
+
+export interface HookList<A extends unknown[]> {
+  add(fn: (...args: A) => void): void;
+  run(...args: A): void;
+}
+
+export function hookList<A extends unknown[] = []>(): HookList<A> {
+  const fns: ((...args: A) => void)[] = [];
+  return {
+    add: (fn) => void fns.push(fn),
+    run: (...args) => {
+      for (const fn of fns) fn(...args);
+    },
+  };
+}
+
+/** Views that show note or chord names redraw when the notation changes. */
+export const notationRedraw = hookList();
+
+/** Views that show positions redraw when the capo changes. */
+export const capoRedraw = hookList();

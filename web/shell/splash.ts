@@ -1,0 +1,24 @@
+// The splash's own script runs before the page script: it records when the splash appeared and
+// exposes the close so the boot can reach it. A watchdog frees the page if the boot never ends.
+
+const HOLD_MS = 1900;
+const FADE_MS = 650;
+const WATCHDOG_MS = 8000;
+
+const started = performance.now();
+let closing = false;
+
+function k462FinishSplash(force?: boolean): void {
+  if (closing) return;
+  closing = true;
+  const delay = force ? 0 : Math.max(0, HOLD_MS - (performance.now() - started));
+  setTimeout(() => {
+    const splash = document.getElementById('start-splash');
+    if (!splash) return;
+    splash.classList.add('dismiss');
+    setTimeout(() => splash.remove(), FADE_MS);
+  }, delay);
+}
+
+(window as unknown as { k462FinishSplash: typeof k462FinishSplash }).k462FinishSplash = k462FinishSplash;
+setTimeout(() => k462FinishSplash(true), WATCHDOG_MS);
