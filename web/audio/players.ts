@@ -1,5 +1,6 @@
 // Every player registers how it stops; the global stop ends them all, so quitting, navigation and
 // starting another player never leave sound running.
+import { closeSharedContext } from './context';
 
 const stops: (() => void)[] = [];
 
@@ -7,6 +8,7 @@ export function registerPlayerStop(fn: () => void): void {
   stops.push(fn);
 }
 
+/** Ends every registered player, then closes the shared context. */
 export function stop(): void {
   for (const fn of stops) {
     try {
@@ -15,4 +17,5 @@ export function stop(): void {
       console.error(error);
     }
   }
+  closeSharedContext();
 }

@@ -1,0 +1,70 @@
+// Every live audio context of the page is made here, so the chosen output device reaches all of them.
+import { statusLine } from '../shell/dom';
+import { readRaw } from '../shell/storage';
+
+export const OUTPUT_KEY = 'vonka.audio.output';
+
+type ContextClass = typeof AudioContext;
+type SinkContext = AudioContext & { setSinkId?: (id: string) => Promise<void> };
+
+/** Id of the chosen output device; empty = the system's default output. */
+export let vonkaOutputDeviceId = readRaw(OUTPUT_KEY) ?? '';
+
+export function setOutputDeviceId(id: string): void {
+  vonkaOutputDeviceId = id;
+}
+
+/** Every live context made by the factory; a context leaves once closed. */
+export const vonkaAudioContexts = new Set<AudioContext>();
+
+export function audioContextClass(): ContextClass | null {
+  const scope = globalThis as { AudioContext?: ContextClass; webkitAudioContext?: ContextClass };
+  return scope.AudioContext ?? scope.webkitAudioContext ?? null;
+}
+
+/** Switches one context's output; false when the browser cannot or refused. */
+export async function applySink(ctx: AudioContext, id: string): Promise<boolean> {
+  const sink = ctx as SinkContext;
+  if (typeof sink.setSinkId !== 'function') return false;
+  try {
+    await sink.setSinkId(id);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function vonkaNewAudioContext(): AudioContext {
+  const Ctor = audioContextClass();
+  if (!Ctor) throw new Error('AudioContext indisponible');
+  const ctx = new Ctor();
+  vonkaAudioContexts.add(ctx);
+  ctx.addEventListener('statechange', () => {
+    if (ctx.state === 'closed') vonkaAudioContexts.delete(ctx);
+  });
+  // A stored device that has gone away leaves the context on the default output, without a message.
+  if (vonkaOutputDeviceId) void applySink(ctx, vonkaOutputDeviceId);
+  return ctx;
+}
+
+/** The shared playback context of the composer, the transport and most players. */
+export let audioCtx: AudioContext | null = null;
+
+export function audio(): AudioContext | null {
+  if (!audioCtx) {
+    if (!audioContextClass()) {
+      statusLine('saveStatus')('Audio indisponible dans ce navigateur.');
+      return null;
+    }
+    audioCtx = vonkaNewAudioContext();
+  }
+  if (audioCtx.state === 'suspended') void audioCtx.resume().catch(() => undefined);
+  return audioCtx;
+}
+
+/** Closes the shared context; the next `audio()` makes a fresh one with a fresh bus and voice cache. */
+export function closeSharedContext(): void {
+  const ctx = audioCtx;
+  audioCtx = null;
+  if (ctx && ctx.state !== 'closed') void ctx.close().catch(() => undefined);
+}

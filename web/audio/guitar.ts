@@ -1,0 +1,65 @@
+// The guitar voice every player goes through: a recorded sample when a bank offers one near enough,
+// the plucked-string synthesis otherwise; always into the guitar strip of the context's bus.
+import { soundDestination } from './bus';
+import { riseAndFall } from './envelope';
+import { attackKind, instrumentModel } from './instruments';
+import { mixerState } from './mixer';
+import { samplePluck } from './pluck-cache';
+
+export interface RecordedNote {
+  buffer: AudioBuffer;
+  /** The pitch it was recorded at. */
+  midi: number;
+}
+
+export type SampleChooser = (instrument: string, midi: number) => RecordedNote | null | undefined;
+
+let chooseSample: SampleChooser | null = null;
+
+/** The sample banks plug in here; with none, every note is synthesized. */
+export function setSampleChooser(chooser: SampleChooser | null): void {
+  chooseSample = chooser;
+}
+
+const RECORDED_CUTOFF = 14000;
+const RECORDED_CAP = 7;
+const MUTED_CAP = 0.14;
+
+/** Schedules one guitar note; the source starts at `when`, or 3 ms from now when that has passed. */
+export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: number, volume: number, muted = false): void {
+  const t = Math.max(when, ctx.currentTime + 0.003);
+  const instrument = mixerState.instrument || 'folk';
+  const model = instrumentModel(instrument);
+  const attack = attackKind(mixerState.attack);
+  const recorded = mixerState.engine === 'samples' ? (chooseSample?.(instrument, midi) ?? null) : null;
+
+  const source = ctx.createBufferSource();
+  let natural: number;
+  let cap: number;
+  if (recorded) {
+    const rate = 2 ** ((midi - recorded.midi) / 12);
+    source.buffer = recorded.buffer;
+    source.playbackRate.value = rate;
+    natural = recorded.buffer.duration / rate;
+    cap = RECORDED_CAP;
+  } else {
+    source.buffer = samplePluck(ctx, midi, instrument);
+    natural = cap = model.decay - 0.012;
+  }
+  const length = Math.max(0.09, Math.min(natural, muted ? MUTED_CAP : cap));
+
+  const tone = ctx.createBiquadFilter();
+  tone.type = 'lowpass';
+  tone.Q.value = 1;
+  // Below Nyquist even at 22.05 kHz.
+  tone.frequency.setValueAtTime(Math.min(0.43 * ctx.sampleRate, (recorded ? RECORDED_CUTOFF : model.lowpass) * attack.brightness), t);
+
+  const peak = Math.max(0.00015, volume);
+  const envelope = ctx.createGain();
+  const step = muted ? undefined : recorded ? { at: t + Math.min(0.06, 0.4 * length), value: 0.91 * peak } : { at: t + 0.06, value: 0.88 * peak };
+  riseAndFall(envelope.gain, t, peak, t + attack.rise, t + length, step);
+
+  source.connect(tone).connect(envelope).connect(soundDestination(ctx, 'guitar'));
+  source.start(t);
+  source.stop(t + length + 0.012);
+}
