@@ -1,0 +1,47 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+
+function fakeStorage(initial: Record<string, string>, refuseWrites = false) {
+  const data = new Map(Object.entries(initial));
+  return {
+    data,
+    getItem: (key: string) => data.get(key) ?? null,
+    setItem: (key: string, value: string) => {
+      if (refuseWrites) throw new Error('QuotaExceededError');
+      data.set(key, value);
+    },
+    removeItem: (key: string) => void data.delete(key),
+  };
+}
+
+async function freshModules(storage: ReturnType<typeof fakeStorage>) {
+  vi.resetModules();
+  vi.stubGlobal('localStorage', storage);
+  return { notation: await import('./notation'), hooks: await import('../shell/hooks') };
+}
+
+describe('notation setting', () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it.each([['fr', 'fr'], ['en', 'en'], ['both', 'both'], ['"fr"', 'both'], ['EN', 'both']])(
+    'reads a stored %s as %s', async (stored, expected) => {
+      const { notation } = await freshModules(fakeStorage({ 'vonka482.notation': stored }));
+      expect(notation.k482Notation).toBe(expected);
+    },
+  );
+
+  it('stores the choice as text and redraws the views', async () => {
+    const storage = fakeStorage({});
+    const { notation, hooks } = await freshModules(storage);
+    const redraw = vi.fn();
+    hooks.notationRedraw.add(redraw);
+    expect(notation.setNotation('en')).toBe(true);
+    expect(storage.data.get('vonka482.notation')).toBe('en');
+    expect(redraw).toHaveBeenCalledOnce();
+  });
+
+  it('reports a refused write but still switches', async () => {
+    const { notation } = await freshModules(fakeStorage({}, true));
+    expect(notation.setNotation('fr')).toBe(false);
+    expect(notation.k482Notation).toBe('fr');
+  });
+});
