@@ -22,16 +22,14 @@ export function audioContextClass(): ContextClass | null {
   return scope.AudioContext ?? scope.webkitAudioContext ?? null;
 }
 
-/** Switches one context's output; false when the browser cannot or refused. */
-export async function applySink(ctx: AudioContext, id: string): Promise<boolean> {
-  const sink = ctx as SinkContext;
-  if (typeof sink.setSinkId !== 'function') return false;
-  try {
-    await sink.setSinkId(id);
-    return true;
-  } catch {
-    return false;
-  }
+export function offersSink(ctx: AudioContext): ctx is SinkContext & { setSinkId: (id: string) => Promise<void> } {
+  return typeof (ctx as SinkContext).setSinkId === 'function';
+}
+
+/** Where the browser can send a context to a chosen device. */
+export function sinkSupported(): boolean {
+  const Ctor = audioContextClass();
+  return !!Ctor && typeof (Ctor.prototype as SinkContext).setSinkId === 'function';
 }
 
 export function vonkaNewAudioContext(): AudioContext {
@@ -43,7 +41,7 @@ export function vonkaNewAudioContext(): AudioContext {
     if (ctx.state === 'closed') vonkaAudioContexts.delete(ctx);
   });
   // A stored device that has gone away leaves the context on the default output, without a message.
-  if (vonkaOutputDeviceId) void applySink(ctx, vonkaOutputDeviceId);
+  if (vonkaOutputDeviceId && offersSink(ctx)) void ctx.setSinkId(vonkaOutputDeviceId).catch(() => undefined);
   return ctx;
 }
 

@@ -1,4 +1,5 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
+import { vonkaOutputSetup } from '../audio/output';
 import { wireQuit } from './quit';
 
 export type Setup = readonly [name: string, run: () => void];
@@ -7,4 +8,6 @@ export const BOOT_SETUPS: Setup[] = [
   ['wireQuit', wireQuit],
 ];
 
-export const POST_INIT_SETUPS: Setup[] = [];
+export const POST_INIT_SETUPS: Setup[] = [
+  ['vonkaOutputSetup', vonkaOutputSetup],
+];
