@@ -1,0 +1,39 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import { mixerRestore } from './mixer';
+import { samplePluck, VOICE_CACHE_SIZE } from './pluck-cache';
+
+// Just enough of a context for the cache: buffers are plain records.
+function fakeContext(): BaseAudioContext {
+  return {
+    sampleRate: 2000,
+    createBuffer: (channels: number, length: number, sampleRate: number) =>
+      ({ numberOfChannels: channels, length, sampleRate, copyToChannel: () => undefined }) as unknown as AudioBuffer,
+  } as unknown as BaseAudioContext;
+}
+
+describe('voice cache', () => {
+  afterEach(() => mixerRestore());
+
+  it('serves a repeated key from the cache and makes a new entry for another attack', () => {
+    const ctx = fakeContext();
+    const first = samplePluck(ctx, 52, 'folk');
+    expect(samplePluck(ctx, 52, 'folk')).toBe(first);
+    mixerRestore({ attack: 'soft' });
+    expect(samplePluck(ctx, 52, 'folk')).not.toBe(first);
+  });
+
+  it('keeps one cache per context', () => {
+    expect(samplePluck(fakeContext(), 52, 'folk')).not.toBe(samplePluck(fakeContext(), 52, 'folk'));
+  });
+
+  it('drops the oldest inserted key at the 97th, even when it was just reused', () => {
+    const ctx = fakeContext();
+    const first = samplePluck(ctx, 0, 'nylon');
+    for (let midi = 1; midi < VOICE_CACHE_SIZE; midi++) samplePluck(ctx, midi, 'nylon');
+    expect(samplePluck(ctx, 0, 'nylon')).toBe(first);
+    const second = samplePluck(ctx, 1, 'nylon');
+    samplePluck(ctx, VOICE_CACHE_SIZE, 'nylon');
+    expect(samplePluck(ctx, 1, 'nylon')).toBe(second);
+    expect(samplePluck(ctx, 0, 'nylon')).not.toBe(first);
+  });
+});
