@@ -137,7 +137,7 @@ describe('k33BuildRhythmEvents', () => {
     expect(plan.totalBeats).toBe(queue.reduce((sum, item) => sum + item.beats, 0));
     // Every chord entry opens with exactly one downstroke on its first beat, and no event leaks outside its range.
     const openings = plan.events.filter((e) => e.beat === plan.ranges[e.index].start);
-    expect(openings.map((e) => e.index)).toEqual(queue.flatMap((item, i) => (i % 7 === 3 ? [] : [i])));
+    expect(openings.map((e) => e.index)).toEqual(queue.flatMap((_, i) => (i % 7 === 3 ? [] : [i])));
     const leaks = plan.events.filter((e) => e.beat < plan.ranges[e.index].start || e.beat >= plan.ranges[e.index].end);
     expect(leaks).toEqual([]);
     expect(plan.events.every((e, i) => i === 0 || e.beat >= plan.events[i - 1].beat)).toBe(true);
