@@ -1,6 +1,5 @@
 // The vertical chord diagram shown wherever a position appears. Built as one markup string so that a
 // page of cards goes into the document in a single insertion.
-import type { Shape } from '../shell/config';
 import { join, tag, type Markup } from '../shell/markup';
 
 export interface Barre {
@@ -47,7 +46,7 @@ const rowMid = (r: number): number => rowTop(r) + ROW / 2;
 const isFret = (value: unknown): value is number => Number.isInteger(value) && (value as number) >= 0;
 
 /** The rows a shape needs: the first fret shown and how many rows. */
-export function miniNeckWindow(shape: Shape): { base: number; fretCount: number } {
+export function miniNeckWindow(shape: readonly (number | null)[]): { base: number; fretCount: number } {
   const fretted = shape.filter((v): v is number => isFret(v) && v > 0);
   const base = shape.includes(0) || fretted.length === 0 ? 1 : Math.min(...fretted);
   const highest = fretted.length ? Math.max(...fretted) : base;
@@ -66,7 +65,7 @@ function dotLabel(shapeFret: number, finger: number | null | undefined, capo: nu
 
 export function k482MiniNeck(shape: unknown, info: FingerInfo | null, options: MiniNeckOptions = {}): Markup {
   if (!Array.isArray(shape) || shape.length !== 6) return tag('p', { class: 'note' }, 'Position indisponible.');
-  const cells = shape as Shape;
+  const cells = shape as readonly (number | null)[];
   const label = options.label ?? 'Position guitare';
   const capo = Number.isInteger(options.capo) ? (options.capo as number) : 0;
   const { base, fretCount } = miniNeckWindow(cells);

@@ -1,6 +1,5 @@
 // What the interactive 15-fret neck shows: its cells, their places and texts, and the note labels.
 // Pure, so the drawing code only turns these records into SVG.
-import type { Shape } from '../shell/config';
 import { k482English, k482French, inNotation, short } from './names';
 import { mod, OPEN_STRING_MIDI } from './pitch';
 
@@ -21,7 +20,7 @@ export interface NeckView {
   tones: readonly number[];
   root: number | null;
   /** The chord's current shape (low Mi first), or null when the neck shows no chord. */
-  shape: Shape | null;
+  shape: readonly (number | null)[] | null;
   fingers: readonly (number | null)[] | null;
   capo: number;
   showAll: boolean;
@@ -75,6 +74,6 @@ export function k484NoteLabel(midi: number): string {
 }
 
 /** The notes of a shape from the low Mi string up, played strings only. */
-export function arpeggioNotes(shape: Shape, capo: number): number[] {
+export function arpeggioNotes(shape: readonly (number | null)[], capo: number): number[] {
   return shape.flatMap((fret, i) => (Number.isInteger(fret) && (fret as number) >= 0 ? [OPEN_STRING_MIDI[i] + (fret as number) + capo] : []));
 }
