@@ -1,6 +1,5 @@
 // First start: the notation welcome dialog, then the sample-bank offer.
 import { byId, el, fill } from './dom';
-import { notationRedraw } from './hooks';
 import { readRaw, writeRaw } from './storage';
 import { k482ChordName } from '../theory/names';
 import { k482Notation, setNotation, type Notation } from '../theory/notation';
@@ -53,12 +52,12 @@ export function k49FirstLaunch(): Promise<void> {
       }
     };
     const onContinue = () => {
+      // Applying the notation also redraws every view that shows names.
       setNotation(chosenNotation());
       writeRaw(NOTATION_CONFIRMED_KEY, '1');
       dialog.hidden = true;
       dialog.removeEventListener('change', onChange);
       document.removeEventListener('keydown', onKey, true);
-      notationRedraw.run();
       resolve();
     };
     dialog.addEventListener('change', onChange);
