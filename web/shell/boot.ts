@@ -27,6 +27,7 @@ function finishSplash(force: boolean): void {
 export async function boot(): Promise<void> {
   try {
     await init();
+    performance.mark('vonka:init-done');
     for (const [, run] of POST_INIT_SETUPS) run();
     finishSplash(false);
   } catch (error) {
