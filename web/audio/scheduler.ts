@@ -1,0 +1,53 @@
+// The look-ahead loop shared by the players: timers only decide when to schedule, every sound time
+// comes from the audio clock. Timers are injected so tests drive the loop with fake ones.
+
+export interface Timers {
+  setInterval(fn: () => void, ms: number): unknown;
+  clearInterval(id: unknown): void;
+}
+
+export const browserTimers: Timers = {
+  setInterval: (fn, ms) => globalThis.setInterval(fn, ms),
+  clearInterval: (id) => globalThis.clearInterval(id as ReturnType<typeof setInterval>),
+};
+
+export interface Loop {
+  cancel(): void;
+}
+
+/**
+ * Runs `tick` at once, then every `periodMs` while `keepGoing()` holds; a first tick that already
+ * ended the player starts no timer at all.
+ */
+export function startLoop(tick: () => void, keepGoing: () => boolean, periodMs: number, timers: Timers): Loop {
+  let id: unknown = null;
+  const loop = {
+    cancel() {
+      if (id !== null) timers.clearInterval(id);
+      id = null;
+    },
+  };
+  tick();
+  if (keepGoing()) id = timers.setInterval(tick, periodMs);
+  return loop;
+}
+
+/**
+ * Schedules, from `cursor` on, every item whose time falls before `horizon`, each at its own time;
+ * returns the new cursor.
+ */
+export function scheduleAhead<T>(
+  items: readonly T[],
+  cursor: number,
+  timeOf: (item: T) => number,
+  horizon: number,
+  schedule: (item: T, time: number) => void,
+): number {
+  while (cursor < items.length) {
+    const time = timeOf(items[cursor]);
+    if (time >= horizon) break;
+    schedule(items[cursor], time);
+    cursor++;
+  }
+  return cursor;
+}

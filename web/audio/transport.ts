@@ -1,0 +1,193 @@
+// The page's single player of timed chord lists. It builds the accompaniment plan once, then a
+// look-ahead loop places each event on the shared context's clock and marks the entry being played.
+import { hookList } from '../shell/hooks';
+import { exposeForTests } from '../shell/test-hooks';
+import type { Span } from '../theory/timed';
+import { audio } from './context';
+import { registerPlayerStop, stop } from './players';
+import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
+import { k33ScheduleRhythmEvent } from './rhythm-schedule';
+import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
+import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from './scheduler';
+
+export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
+
+/** A queue item: a timed entry under `chord`, with its owner's fields (length, section, passage). */
+export interface QueueItem {
+  chord: unknown;
+  beats?: unknown;
+  section?: unknown;
+  passage?: unknown;
+  within?: unknown;
+}
+
+export const TICK_MS = 35;
+export const LOOKAHEAD = 0.18;
+export const START_DELAY = 0.09;
+/** The pass ends this long after its last beat, so the last sounds are not cut at once. */
+export const END_TAIL = 0.2;
+
+export interface Transport {
+  ctx: BaseAudioContext;
+  queue: readonly QueueItem[];
+  source: TransportSource;
+  settings: RhythmSettings;
+  events: RhythmEvent[];
+  ranges: Span<QueueItem>[];
+  totalBeats: number;
+  cursor: number;
+  started: number;
+  beatSec: number;
+  chordIndex: number;
+  rhythmIndex: number;
+  timer: Loop | null;
+  playing: boolean;
+  /** Range that held the last position; the position only moves forward. */
+  rangeCursor: number;
+}
+
+export interface TransportMark {
+  transport: Transport;
+  /** Queue index of the entry being played. */
+  index: number;
+  /** Half-beat cell of the bar, 0-7. */
+  cell: number;
+  /** Beats since the start. */
+  elapsed: number;
+}
+
+/** What the views follow; the transport itself writes nothing on the page. */
+export const transportHooks = {
+  started: hookList<[Transport]>(),
+  /** The entry or the half-beat cell being played changed. */
+  marked: hookList<[TransportMark]>(),
+  /** Every tick (the song's live display). */
+  ticked: hookList<[TransportMark]>(),
+  /** Every global stop; the source of the transport it ended, or null when none ran. */
+  stopped: hookList<[TransportSource | null]>(),
+  /** A pass reached its end (after the stop). */
+  ended: hookList<[TransportSource]>(),
+  /** Refusals and errors, as status sentences. */
+  message: hookList<[string]>(),
+};
+
+export interface TransportEnv {
+  context(): BaseAudioContext | null;
+  settings(): RhythmSettings;
+  scheduleEvent(ctx: BaseAudioContext, event: RhythmEvent, time: number, settings: RhythmSettings): void;
+  timers: Timers;
+  /** The global stop: every player, then the shared context. */
+  stopAll(): void;
+}
+
+const browserEnv: TransportEnv = {
+  context: audio,
+  settings: rhythmSettings,
+  scheduleEvent: k33ScheduleRhythmEvent,
+  timers: browserTimers,
+  stopAll: stop,
+};
+
+let env = browserEnv;
+
+/** Tests swap the clock, the timers and the sound. */
+export function setTransportEnv(next: Partial<TransportEnv> | null): void {
+  env = next ? { ...browserEnv, ...next } : browserEnv;
+}
+
+/** The running transport, null when nothing plays. */
+export let transport: Transport | null = null;
+
+export function isTransportPlaying(): boolean {
+  return transport?.playing ?? false;
+}
+
+function stopTransport(): void {
+  const ended = transport;
+  transport = null;
+  if (ended) {
+    ended.playing = false;
+    ended.timer?.cancel();
+  }
+  transportHooks.stopped.run(ended?.source ?? null);
+}
+registerPlayerStop(stopTransport);
+
+const BOUNDARY = 1e-8;
+
+/** The entry holding `elapsed`, or the last one past the end. */
+function activeIndex(t: Transport, elapsed: number): number {
+  while (t.rangeCursor < t.ranges.length - 1 && elapsed >= t.ranges[t.rangeCursor].end - BOUNDARY) t.rangeCursor++;
+  return t.ranges[t.rangeCursor].index;
+}
+
+export function transportTick(): void {
+  const t = transport;
+  if (!t || !t.playing) return;
+  const now = t.ctx.currentTime;
+  try {
+    t.cursor = scheduleAhead(
+      t.events,
+      t.cursor,
+      (event) => t.started + event.beat * t.beatSec,
+      now + LOOKAHEAD,
+      (event, time) => env.scheduleEvent(t.ctx, event, time, t.settings),
+    );
+  } catch (error) {
+    env.stopAll();
+    // After the stop, whose own sentence would hide the cause.
+    transportHooks.message.run(`Audio indisponible : ${error instanceof Error ? error.message : String(error)}`);
+    return;
+  }
+  const elapsed = Math.max(0, (now - t.started) / t.beatSec);
+  const mark: TransportMark = { transport: t, index: activeIndex(t, elapsed), cell: Math.floor(2 * elapsed) % 8, elapsed };
+  if (mark.index !== t.chordIndex || mark.cell !== t.rhythmIndex) {
+    t.chordIndex = mark.index;
+    t.rhythmIndex = mark.cell;
+    transportHooks.marked.run(mark);
+  }
+  transportHooks.ticked.run(mark);
+  if (transport === t && t.cursor >= t.events.length && now >= t.started + t.totalBeats * t.beatSec + END_TAIL) {
+    env.stopAll();
+    transportHooks.ended.run(t.source);
+  }
+}
+
+/** Stops any playback and plays `queue`; false when nothing can play. */
+export function playArrangement(queue: readonly QueueItem[], source: TransportSource): boolean {
+  env.stopAll();
+  if (!queue?.length) {
+    transportHooks.message.run('Ajoute des accords pour lancer l’accompagnement.');
+    return false;
+  }
+  const ctx = env.context();
+  if (!ctx) return false;
+  const settings = env.settings();
+  const plan = k33BuildRhythmEvents(queue, settings, { bass: settings.bass, drums: settings.drums });
+  if (plan.totalBeats <= 0) return false;
+  const t: Transport = {
+    ctx,
+    queue,
+    source,
+    settings,
+    ...plan,
+    cursor: 0,
+    started: ctx.currentTime + START_DELAY,
+    beatSec: 60 / settings.bpm,
+    chordIndex: -1,
+    rhythmIndex: -1,
+    timer: null,
+    playing: true,
+    rangeCursor: 0,
+  };
+  transport = t;
+  transportHooks.started.run(t);
+  const loop = startLoop(transportTick, () => transport === t, TICK_MS, env.timers);
+  if (transport === t) t.timer = loop;
+  return true;
+}
+
+exposeForTests('playArrangement', playArrangement);
+exposeForTests('stop', stop);
+exposeForTests('transport', () => transport);
+exposeForTests('transportHooks', transportHooks);
