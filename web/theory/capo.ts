@@ -1,0 +1,70 @@
+// The virtual capo: moves every fingering up the neck; what is heard never changes.
+import { stop } from '../audio/players';
+import { capoRedraw, hookList } from '../shell/hooks';
+import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
+import type { Chord } from './chords';
+import { mod } from './pitch';
+
+export const CAPO_KEY = 'vonka.capo';
+export const CAPO_LAST_ACTIVE_KEY = 'vonka.capoLastActive';
+export const CAPO_MAX = 12;
+
+const clamp = (n: number, low: number, high: number) => Math.min(high, Math.max(low, n));
+
+/** Stored as decimal text; only a whole number 0-12 is taken, anything else is no capo. */
+export function cleanCapo(raw: unknown): number {
+  const n = typeof raw === 'string' && /^\d+$/.test(raw.trim()) ? Number(raw) : raw;
+  return Number.isInteger(n) && (n as number) >= 0 && (n as number) <= CAPO_MAX ? (n as number) : 0;
+}
+
+/** The fret the power button turns the capo back on at: 1 when never set. */
+export function cleanCapoLastActive(raw: unknown): number {
+  const n = Math.trunc(Number(raw));
+  return Number.isFinite(n) && n !== 0 ? clamp(n, 1, CAPO_MAX) : 1;
+}
+
+registerCleaner(CAPO_KEY, cleanCapo);
+registerCleaner(CAPO_LAST_ACTIVE_KEY, cleanCapoLastActive);
+
+export let capo = cleanCapo(readRaw(CAPO_KEY));
+
+export function capoLastActive(): number {
+  return cleanCapoLastActive(readRaw(CAPO_LAST_ACTIVE_KEY));
+}
+
+/** The header's tab and panel refresh here, also when the value did not change. */
+export const capoPanelRefresh = hookList();
+
+/** The fingering's root, counted from the capo. */
+export function capoRoot(chord: Chord): number {
+  return mod(chord.root - capo);
+}
+
+export function capoHint(n: number): string {
+  return n > 0
+    ? `Capo case ${n} : les formes sont transposées. Les accords restent à leur hauteur réelle.`
+    : 'Sans capodastre : les accords se jouent avec leurs formes habituelles.';
+}
+
+export function capoBootHint(n: number): string {
+  return n > 0
+    ? `Capodastre case ${n} : formes transposées, accords joués à leur hauteur réelle.`
+    : 'Sans capodastre : positions habituelles.';
+}
+
+/** Sets the capo from any input (a selector value, a step, a stored fingering); false when it could not be stored. */
+export function setCapo(value: unknown): boolean {
+  const reading = Math.trunc(Number(value));
+  const n = Number.isFinite(reading) ? clamp(reading, 0, CAPO_MAX) : 0;
+  if (n === capo) {
+    capoPanelRefresh.run();
+    return true;
+  }
+  stop();
+  capo = n;
+  const lastSaved = n > 0 ? writeRaw(CAPO_LAST_ACTIVE_KEY, String(n)) : true;
+  capoPanelRefresh.run();
+  const saved = writeRaw(CAPO_KEY, String(n));
+  capoRedraw.run();
+  return saved && lastSaved;
+}
