@@ -1,17 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-
-function fakeStorage(initial: Record<string, string>, refuseWrites = false) {
-  const data = new Map(Object.entries(initial));
-  return {
-    data,
-    getItem: (key: string) => data.get(key) ?? null,
-    setItem: (key: string, value: string) => {
-      if (refuseWrites) throw new Error('QuotaExceededError');
-      data.set(key, value);
-    },
-    removeItem: (key: string) => void data.delete(key),
-  };
-}
+import { fakeStorage } from './storage-fixture';
 
 async function freshModules(storage: ReturnType<typeof fakeStorage>) {
   vi.resetModules();
