@@ -1,13 +1,20 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
+import { setupVonka11, setupVonka22 } from './combined-setups';
+import { ui25Setup } from './comfort';
 import { wireQuit } from './quit';
+import { k46Setup } from './sidebar';
 
 export type Setup = readonly [name: string, run: () => void];
 
 export const BOOT_SETUPS: Setup[] = [
   ['wireQuit', wireQuit],
+  ['setupVonka11', setupVonka11],
+  ['setupVonka22', setupVonka22],
 ];
 
 export const POST_INIT_SETUPS: Setup[] = [
+  ['ui25Setup', ui25Setup],
+  ['k46Setup', k46Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
 ];
