@@ -61,7 +61,10 @@ function replaceAll(text: string, column: 1 | 2): string {
         ? [piece]
         : piece.text
             .split(PATTERNS[r])
-            .flatMap((part, i) => (i === 0 ? [] : [{ text: to, inserted: true }]).concat({ text: part, inserted: false })),
+            .flatMap((part, i) => [
+              ...(i === 0 ? [] : [{ text: to, inserted: true }]),
+              { text: part, inserted: false },
+            ]),
     );
   });
   return pieces.map((piece) => piece.text).join('');

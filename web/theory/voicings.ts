@@ -42,7 +42,8 @@ function position(shape: Shape, label: string): Position {
   const fretted = shape.filter((fret): fret is number => fret !== null && fret > 0);
   const lowest = fretted.length ? Math.min(...fretted) : 0;
   const highest = fretted.length ? Math.max(...fretted) : 0;
-  return Object.freeze({ shape: Object.freeze(shape), label, lowest, highest, span: highest - lowest, open: shape.includes(0) });
+  const span = highest - lowest;
+  return Object.freeze({ shape: Object.freeze(shape), label, lowest, highest, span, open: shape.includes(0) });
 }
 
 const moved = (template: Shape, n: number): Shape => template.map((fret) => (fret === null ? null : fret + n));
