@@ -1,5 +1,6 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
+import { setupRhythm } from '../audio/rhythm-panel';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
 import { wireQuit } from './quit';
@@ -10,6 +11,7 @@ export type Setup = readonly [name: string, run: () => void];
 export const BOOT_SETUPS: Setup[] = [
   ['wireQuit', wireQuit],
   ['setupVonka11', setupVonka11],
+  ['setupRhythm', setupRhythm],
   ['setupVonka22', setupVonka22],
 ];
 
