@@ -1,0 +1,60 @@
+// Pluck bench: real-time ratios (compute time ÷ audio length) of synthesizing one guitar note and of
+// serving it from the voice cache, at 48 kHz, per instrument.
+// Usage: node bench/pluck/run.mjs   (prints ratios; no thresholds)
+// Still to add once the transport exists: the offline render of 8 bars of strummed chords.
+import { build } from 'esbuild';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const dir = mkdtempSync(join(tmpdir(), 'vonka-pluck-bench-'));
+const outfile = join(dir, 'bench.mjs');
+await build({ entryPoints: [join(here, 'entry.ts')], bundle: true, format: 'esm', platform: 'node', outfile, logLevel: 'error' });
+const m = await import(pathToFileURL(outfile).href);
+rmSync(dir, { recursive: true, force: true });
+
+const RATE = 48000;
+const ROUNDS = 9;
+const NOTES = [40, 45, 50, 55, 59, 64, 69, 76];
+
+// Just enough of a context for the cache; buffers hold their samples like the platform's.
+function fakeContext() {
+  return {
+    sampleRate: RATE,
+    createBuffer: (channels, length, sampleRate) => {
+      const data = new Float32Array(length);
+      return { length, sampleRate, duration: length / sampleRate, copyToChannel: (src) => data.set(src) };
+    },
+  };
+}
+
+/** Median over rounds of the time (ms) one pass over the notes takes. */
+function median(pass) {
+  const times = [];
+  for (let round = -2; round < ROUNDS; round++) {
+    const start = performance.now();
+    pass();
+    if (round >= 0) times.push(performance.now() - start);
+  }
+  return times.sort((a, b) => a - b)[times.length >> 1];
+}
+
+console.log(`pluck notes (${NOTES.length} notes at 48 kHz, median of ${ROUNDS} rounds)`);
+console.log('  instrument   synthesis ×RT   cache hit ×RT   synthesis ÷ hit');
+for (const [key, model] of Object.entries(m.VONKA_INSTRUMENTS)) {
+  const audioMs = NOTES.length * model.decay * 1000;
+  const synth = median(() => {
+    for (const midi of NOTES) m.synthesizePluck(RATE, midi, key, 'natural');
+  });
+  const ctx = fakeContext();
+  for (const midi of NOTES) m.samplePluck(ctx, midi, key);
+  const hits = 2000;
+  const hit =
+    median(() => {
+      for (let r = 0; r < hits; r++) for (const midi of NOTES) m.samplePluck(ctx, midi, key);
+    }) / hits;
+  const fmt = (v) => v.toExponential(2).padStart(14);
+  console.log(`  ${key.padEnd(10)} ${fmt(synth / audioMs)}  ${fmt(hit / audioMs)}  ${(synth / hit).toFixed(0).padStart(14)}`);
+}
