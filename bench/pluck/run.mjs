@@ -2,18 +2,10 @@
 // serving it from the voice cache, at 48 kHz, per instrument.
 // Usage: node bench/pluck/run.mjs   (prints ratios; no thresholds)
 // Still to add once the transport exists: the offline render of 8 bars of strummed chords.
-import { build } from 'esbuild';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
+import { importBundle } from '../import-bundle.mjs';
 
-const here = fileURLToPath(new URL('.', import.meta.url));
-const dir = mkdtempSync(join(tmpdir(), 'vonka-pluck-bench-'));
-const outfile = join(dir, 'bench.mjs');
-await build({ entryPoints: [join(here, 'entry.ts')], bundle: true, format: 'esm', platform: 'node', outfile, logLevel: 'error' });
-const m = await import(pathToFileURL(outfile).href);
-rmSync(dir, { recursive: true, force: true });
+const m = await importBundle(fileURLToPath(new URL('entry.ts', import.meta.url)));
 
 const RATE = 48000;
 const ROUNDS = 9;
