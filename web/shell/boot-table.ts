@@ -1,6 +1,7 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
 import { setupRhythm } from '../audio/rhythm-panel';
+import { k484Setup } from '../theory/neck-tools';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
 import { wireQuit } from './quit';
@@ -18,5 +19,6 @@ export const BOOT_SETUPS: Setup[] = [
 export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
   ['k46Setup', k46Setup],
+  ['k484Setup', k484Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
 ];

@@ -1,0 +1,106 @@
+// The tool bar above each interactive neck (all notes or selection, left hand, string by string,
+// notation) and the legend below it, built once at boot.
+import { el } from '../shell/dom';
+import { capoRedraw, notationRedraw } from '../shell/hooks';
+import { exposeForTests } from '../shell/test-hooks';
+import { k484Redraw } from './fretboard';
+import { k484Arpeggiate } from './neck-player';
+import {
+  k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, registerNeck, setLeftHanded, setShowAll, type NeckTarget,
+} from './neck-state';
+import { isNotation, k482Notation, setNotation } from './notation';
+import { positionRedraw } from './positions';
+
+interface Toolbar {
+  showAll: HTMLButtonElement;
+  leftHanded: HTMLButtonElement;
+  notation: HTMLSelectElement;
+}
+
+const toolbars: Toolbar[] = [];
+
+function refreshTools(): void {
+  for (const bar of toolbars) {
+    bar.showAll.textContent = k484ShowAll ? '● Toutes les notes affichées' : '○ Notes de la sélection';
+    bar.showAll.setAttribute('aria-pressed', String(k484ShowAll));
+    bar.leftHanded.textContent = k484LeftHanded ? '↔ Mode gaucher activé' : '↔ Mode gaucher';
+    bar.leftHanded.setAttribute('aria-pressed', String(k484LeftHanded));
+    bar.notation.value = k482Notation;
+  }
+}
+
+const NOTATION_OPTIONS: [string, string][] = [
+  ['both', 'Do / C'],
+  ['fr', 'Do, Ré, Mi'],
+  ['en', 'C, D, E'],
+];
+
+const LEGEND: [string, string][] = [
+  ['root', 'Fondamentale'],
+  ['tone', 'Notes de la gamme / accord'],
+  ['other', 'Autres notes (jouables)'],
+];
+
+/** Puts the tool bar before the neck's scroll container and the legend after it. */
+export function k484AttachTools(target: NeckTarget): void {
+  const scroll = document.getElementById(target)?.parentElement;
+  if (!scroll) return;
+  const button = (onClick: () => void) => el('button', { class: 'k484-tool', attrs: { type: 'button' }, on: { click: onClick } });
+  const bar: Toolbar = {
+    showAll: button(() => {
+      setShowAll(!k484ShowAll);
+      k484Redraw();
+    }),
+    leftHanded: button(() => {
+      setLeftHanded(!k484LeftHanded);
+      k484Redraw();
+    }),
+    notation: el(
+      'select',
+      {
+        attrs: { 'data-k482-notation': true },
+        on: {
+          change: (event) => {
+            const value = (event.target as HTMLSelectElement).value;
+            if (isNotation(value)) setNotation(value);
+          },
+        },
+      },
+      NOTATION_OPTIONS.map(([value, text]) => el('option', { text, attrs: { value } })),
+    ),
+  };
+  toolbars.push(bar);
+  const arpeggio =
+    target !== 'learnScaleFretboard' &&
+    el('button', { class: 'k484-tool', text: '♫ Écouter corde par corde', attrs: { type: 'button' }, on: { click: () => k484Arpeggiate(target) } });
+  scroll.before(
+    el('div', { class: 'k484-tools', attrs: { role: 'group', 'aria-label': 'Commandes du manche interactif' } }, [
+      bar.showAll,
+      bar.leftHanded,
+      arpeggio,
+      el('label', { class: 'k484-notation' }, ['Notes : ', bar.notation]),
+    ]),
+  );
+  scroll.after(
+    el(
+      'ul',
+      { class: 'k484-legend' },
+      LEGEND.map(([kind, text]) =>
+        el('li', {}, [el('span', { class: `k484-dot k484-dot-${kind}`, attrs: { 'aria-hidden': 'true' } }), text]),
+      ),
+    ),
+  );
+  refreshTools();
+}
+
+export function k484Setup(): void {
+  for (const target of NECK_TARGETS) k484AttachTools(target);
+  neckRedraw.add(refreshTools);
+  notationRedraw.add(k484Redraw);
+  capoRedraw.add(k484Redraw);
+  positionRedraw.add(k484Redraw);
+  k484Redraw();
+}
+
+// Browser tests mount a neck that no workspace hosts yet.
+exposeForTests('necks', { attach: k484AttachTools, redraw: k484Redraw, registerNeck });
