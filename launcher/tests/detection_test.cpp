@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "takeover.hpp"
+
+namespace vonka {
+namespace {
+
+struct Case {
+  std::string name;
+  unsigned status;
+  std::string body;
+  bool older;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+// The name placed so that it ends `end` bytes into the body.
+std::string name_ending_at(std::size_t end, std::string_view name = "Vonk'a") {
+  return std::string(end - name.size(), ' ') + std::string(name) + "</title>";
+}
+
+class Detection : public testing::TestWithParam<Case> {};
+
+TEST_P(Detection, Judges) {
+  EXPECT_EQ(looks_like_older_release(GetParam().status, GetParam().body), GetParam().older);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Detection,
+    testing::Values(Case{"straight_apostrophe", 200, "<title>Vonk'a</title>", true},
+                    Case{"typographic_apostrophe", 200, "<title>Vonk\u2019a</title>", true},
+                    Case{"name_ends_at_2048", 200, name_ending_at(2048), true},
+                    Case{"typographic_ends_at_2048", 200, name_ending_at(2048, "Vonk\u2019a"), true},
+                    Case{"name_crosses_2048", 200, name_ending_at(2049), false},
+                    Case{"typographic_crosses_2048", 200, name_ending_at(2049, "Vonk\u2019a"), false},
+                    Case{"name_far_beyond", 200, name_ending_at(5000), false},
+                    Case{"other_case", 200, "<title>VONK'A</title>", false},
+                    Case{"other_apostrophe", 200, "<title>Vonk`a</title>", false},
+                    Case{"without_apostrophe", 200, "<title>Vonka</title>", false},
+                    Case{"empty", 200, "", false},
+                    Case{"not_found", 404, "<title>Vonk'a</title>", false},
+                    Case{"server_error", 500, "<title>Vonk'a</title>", false},
+                    Case{"no_content", 204, "Vonk'a", false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vonka

@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "support/launcher_process.hpp"
+#include "support/raw_http.hpp"
+
+namespace vonka::test {
+
+inline const std::string kOutputLine = "Vonk'a 5.0.0 : http://127.0.0.1:48219/\n";
+
+// Every test owns port 48219 for its whole run.
+class PortTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(wait_port_free()) << "port 48219 stays busy"; }
+};
+
+inline std::string carried_file(const std::string& name) {
+  std::ifstream in(std::string(VONKA_WEB_DIR_PATH) + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline bool ends_with_log_line(const std::string& errors, const std::string& text) {
+  static const std::regex stamp(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} $)");
+  const std::string line = text + "\n";
+  if (errors.size() < line.size() + 20 || !errors.ends_with(line)) return false;
+  const std::size_t start = errors.size() - line.size() - 20;
+  return (start == 0 || errors[start - 1] == '\n') && std::regex_match(errors.substr(start, 20), stamp);
+}
+
+// The launcher showed `text` as a start-up error, logged it and ended with 0.
+inline void expect_startup_error(LauncherProcess& launcher, const std::string& text) {
+  EXPECT_EQ(launcher.wait_exit(), 0);
+  EXPECT_EQ(launcher.output(), "");
+  const std::string errors = launcher.errors();
+  EXPECT_NE(errors.find("Vonk'a 5.0.0 — Démarrage : " + text + "\n"), std::string::npos) << errors;
+  EXPECT_TRUE(ends_with_log_line(errors, text)) << errors;
+}
+
+}  // namespace vonka::test
