@@ -1,15 +1,9 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { mixerRestore } from './mixer';
 import { samplePluck, VOICE_CACHE_SIZE } from './pluck-cache';
+import { recordingContext } from './recording-context';
 
-// Just enough of a context for the cache: buffers are plain records.
-function fakeContext(): BaseAudioContext {
-  return {
-    sampleRate: 2000,
-    createBuffer: (channels: number, length: number, sampleRate: number) =>
-      ({ numberOfChannels: channels, length, sampleRate, copyToChannel: () => undefined }) as unknown as AudioBuffer,
-  } as unknown as BaseAudioContext;
-}
+const fakeContext = () => recordingContext(2000).ctx;
 
 describe('voice cache', () => {
   afterEach(() => mixerRestore());
