@@ -1,0 +1,89 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+
+interface NeckHooks {
+  attach(target: string): void;
+  redraw(): void;
+  registerNeck(target: string, source: { chord?: () => unknown }): void;
+}
+interface TestWindow {
+  vonkaTest: { necks: NeckHooks; neckPlayer: { last(): { midi: number; when: number; state: string } | null } };
+}
+
+/** Hosts the composer neck (no workspace shows it yet) with Do majeur as its chord. */
+async function mountNeck(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    if (!document.getElementById('fretboard')) {
+      const panel = document.createElement('section');
+      panel.innerHTML =
+        '<div class="k484-scroll"><svg id="fretboard" class="k484-neck"></svg></div><p id="fretInfo" role="status"></p>';
+      document.querySelector('.workspace:not([hidden])')!.prepend(panel);
+    }
+    const { necks } = (window as unknown as TestWindow).vonkaTest;
+    necks.registerNeck('fretboard', { chord: () => ({ root: 0, quality: 'maj' }) });
+    necks.attach('fretboard');
+    necks.redraw();
+  });
+}
+
+const cell = (string: number, fret: number) => `#fretboard [data-string="${string}"][data-fret="${fret}"]`;
+
+describe('interactive neck', () => {
+  let launcher: Launcher;
+  let browser: Browser;
+  beforeEach(async () => {
+    launcher = await startLauncher();
+    browser = await openBrowser();
+    await skipWelcome(browser.context);
+    await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
+  });
+  afterEach(async () => {
+    await browser?.close();
+    await launcher?.stop();
+  });
+
+  it('plays a clicked cell on a running context and describes it; the keyboard does the same and keeps focus', async () => {
+    const { page } = browser;
+    await openApp(page);
+    await mountNeck(page);
+    expect(await page.locator('#fretboard [role=button]').count()).toBe(96);
+
+    await page.click(cell(1, 1));
+    const last = await page.evaluate(() => (window as unknown as TestWindow).vonkaTest.neckPlayer.last());
+    expect(last).toMatchObject({ midi: 60, state: 'running' });
+    expect(await page.textContent('#fretInfo')).toBe('Do4 (C4) · 261.6 Hz · corde 2 · case 1 · note de la sélection.');
+    expect(await page.getAttribute(cell(1, 1), 'class')).toContain('k484-selected');
+
+    await page.focus(cell(5, 1));
+    await page.keyboard.press('Enter');
+    expect(await page.textContent('#fretInfo')).toBe('Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.');
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe('Fa2 (F2), corde 6, case 1');
+    expect(await page.evaluate(() => (window as unknown as TestWindow).vonkaTest.neckPlayer.last()!.midi)).toBe(41);
+  });
+
+  it('follows the capo and keeps the left-handed and selection toggles across a reload', async () => {
+    const { page } = browser;
+    await openApp(page);
+    await mountNeck(page);
+    await page.click('#k492CapoTab');
+    await page.selectOption('#capoSelect', '2');
+    await page.keyboard.press('Escape');
+    expect(await page.locator('#fretboard [data-fret="0"], #fretboard [data-fret="1"]').count()).toBe(0);
+    expect(await page.textContent('#fretboard .k484-capo-label')).toBe('CAPO 2');
+    // Do under capo 2 is the open La♯ shape x 1 3 3 3 1: played strings sit on frets 3 and 5.
+    expect(await page.locator('#fretboard .k484-fingering').count()).toBe(5);
+
+    await page.click('text=↔ Mode gaucher');
+    await page.click('text=● Toutes les notes affichées');
+    await page.reload();
+    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await mountNeck(page);
+    expect(await page.textContent('.k484-tools')).toContain('↔ Mode gaucher activé');
+    expect(await page.getAttribute('.k484-tools button >> nth=0', 'aria-pressed')).toBe('false');
+    expect(await page.locator('#fretboard .k484-other').count()).toBe(0);
+    // Mirrored: the high Mi on fret 3 (Sol) sits at the mirrored place; the string names stay upright, on the right.
+    expect(Number(await page.getAttribute(`${cell(0, 3)} circle`, 'cx'))).toBe(1060 - 230);
+    expect(await page.getAttribute('#fretboard .k484-string-name >> nth=0', 'text-anchor')).toBe('end');
+  });
+});
