@@ -5,6 +5,15 @@ import { cleanRhythmSettings, type RhythmControls } from './rhythm-settings';
 const DO = { root: 0, quality: 'maj' };
 const SOL = { root: 7, quality: 'maj' };
 const REST = { rest: true as const };
+const FOLK_BAR = [
+  '0: guitar D, bass, kick, hat',
+  '2: guitar D, snare, hat',
+  '3: guitar U',
+  '4: bass, kick, hat',
+  '5: guitar U',
+  '6: guitar D, snare, hat',
+  '7: guitar U',
+];
 
 /** One line per half beat that sounds: "h: guitar D, bass, kick, hat". */
 function grid(events: RhythmEvent[]): string[] {
@@ -26,15 +35,7 @@ describe('k33BuildRhythmEvents', () => {
       case: 'one 4-beat chord, folk',
       queue: [{ ...DO, beats: 4 }],
       controls: {},
-      expected: [
-        '0: guitar D, bass, kick, hat',
-        '2: guitar D, snare, hat',
-        '3: guitar U',
-        '4: bass, kick, hat',
-        '5: guitar U',
-        '6: guitar D, snare, hat',
-        '7: guitar U',
-      ],
+      expected: FOLK_BAR,
     },
     {
       case: 'one half-beat chord',
@@ -90,13 +91,7 @@ describe('k33BuildRhythmEvents', () => {
       queue: [{ ...DO, beats: 6 }],
       controls: { style: 'samba' },
       expected: [
-        '0: guitar D, bass, kick, hat',
-        '2: guitar D, snare, hat',
-        '3: guitar U',
-        '4: bass, kick, hat',
-        '5: guitar U',
-        '6: guitar D, snare, hat',
-        '7: guitar U',
+        ...FOLK_BAR,
         '8: guitar D, bass, kick, hat',
         '10: guitar D, snare, hat',
         '11: guitar U',

@@ -191,3 +191,5 @@ exposeForTests('playArrangement', playArrangement);
 exposeForTests('stop', stop);
 exposeForTests('transport', () => transport);
 exposeForTests('transportHooks', transportHooks);
+exposeForTests('setTransportEnv', setTransportEnv);
+exposeForTests('k33ScheduleRhythmEvent', k33ScheduleRhythmEvent);
