@@ -1,0 +1,28 @@
+// Note selectors: twelve options valued "0" to "11", optionally after an "all" option, relabelled when
+// the notation changes.
+import { byId, el } from '../shell/dom';
+import { names } from './names';
+
+/** Fills the selector with the twelve notes after any leading options; keeps nothing of its old content. */
+export function fillNoteOptions(id: string, label: (pc: number) => string, leading: [string, string][] = []): void {
+  const select = byId<HTMLSelectElement>(id);
+  if (!select) return;
+  select.replaceChildren(
+    ...leading.map(([value, text]) => el('option', { text, attrs: { value } })),
+    ...Array.from({ length: 12 }, (_, pc) => el('option', { text: label(pc), attrs: { value: String(pc) } })),
+  );
+}
+
+/** Only the options valued with a whole number 0-11 are renamed ("Toutes les notes" stays). */
+export function relabelNoteOptions(id: string): void {
+  const select = byId<HTMLSelectElement>(id);
+  if (!select) return;
+  for (const option of select.options) {
+    if (/^(\d|1[01])$/.test(option.value)) option.textContent = names(Number(option.value));
+  }
+}
+
+/** Every option of a list of [value, label] pairs. */
+export function fillOptions(id: string, options: readonly (readonly [string, string])[]): void {
+  byId<HTMLSelectElement>(id)?.replaceChildren(...options.map(([value, text]) => el('option', { text, attrs: { value } })));
+}
