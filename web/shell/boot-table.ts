@@ -1,7 +1,9 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
 import { setupRhythm } from '../audio/rhythm-panel';
+import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-selectors';
 import { k484Setup } from '../theory/neck-tools';
+import { k47Setup, k49Setup } from '../theory/reference-view';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
 import { wireQuit } from './quit';
@@ -10,6 +12,8 @@ import { k46Setup } from './sidebar';
 export type Setup = readonly [name: string, run: () => void];
 
 export const BOOT_SETUPS: Setup[] = [
+  ['fillLibrarySelectors', fillLibrarySelectors],
+  ['wireLibraryControls', wireLibraryControls],
   ['wireQuit', wireQuit],
   ['setupVonka11', setupVonka11],
   ['setupRhythm', setupRhythm],
@@ -19,6 +23,8 @@ export const BOOT_SETUPS: Setup[] = [
 export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
   ['k46Setup', k46Setup],
+  ['k47Setup', k47Setup],
   ['k484Setup', k484Setup],
+  ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
 ];
