@@ -20,7 +20,7 @@ class PortTest : public testing::Test {
 };
 
 inline std::string carried_file(const std::string& name) {
-  std::ifstream in(std::string(VONKA_WEB_DIR_PATH) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(VONKA_CARRIED_DIR_PATH) + "/" + name, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
