@@ -4,6 +4,8 @@ import { setupRhythm } from '../audio/rhythm-panel';
 import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-selectors';
 import { k484Setup } from '../theory/neck-tools';
 import { k47Setup, k49Setup } from '../theory/reference-view';
+import { live45Setup } from '../tuner/live-view';
+import { tunerSetup } from '../tuner/tuner-view';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
 import { wireQuit } from './quit';
@@ -17,6 +19,8 @@ export const BOOT_SETUPS: Setup[] = [
   ['wireQuit', wireQuit],
   ['setupVonka11', setupVonka11],
   ['setupRhythm', setupRhythm],
+  ['tunerSetup', tunerSetup],
+  ['live45Setup', live45Setup],
   ['setupVonka22', setupVonka22],
 ];
 
