@@ -1,0 +1,88 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+
+const CARDS = '#k47ChordCards .k47-card';
+
+async function openReference(page: Page): Promise<void> {
+  await openApp(page);
+  await page.click('#k46Sidebar [data-k46-target="reference"]');
+  await page.locator('#k47ReferenceWorkspace').waitFor({ state: 'visible' });
+}
+
+const favourites = (page: Page) => page.locator('#k49Favorites button').allTextContents();
+
+describe('reference workspace', () => {
+  let launcher: Launcher;
+  let browser: Browser;
+  beforeEach(async () => {
+    launcher = await startLauncher();
+    browser = await openBrowser();
+    await skipWelcome(browser.context);
+  });
+  afterEach(async () => {
+    await browser?.close();
+    await launcher?.stop();
+  });
+
+  it('lists the catalogue 12 at a time and narrows it with the filters', async () => {
+    const { page } = browser;
+    await openReference(page);
+    expect(await page.textContent('#k47ChordCount')).toBe(
+      '276 accords pour les filtres choisis · 276 avec au moins un doigté vérifié.',
+    );
+    expect(await page.locator(CARDS).count()).toBe(12);
+    expect(await page.textContent('#k47ChordName')).toBe('Do · C');
+    await page.click('#k47MoreChords');
+    expect(await page.locator(CARDS).count()).toBe(24);
+
+    await page.click('.k47-filters summary');
+    await page.selectOption('#k47ChordQuality', 'm7b5');
+    expect(await page.locator(CARDS).count()).toBe(12);
+    expect(await page.isHidden('#k47MoreChords')).toBe(true);
+    await page.selectOption('#k47ChordRoot', '9');
+    expect(await page.locator(CARDS).allTextContents()).toEqual(['Lam7♭5 · Am7♭52 positions vérifiées']);
+    expect(await page.textContent('#k47ChordName')).toBe('Lam7♭5 · Am7♭5');
+
+    await page.selectOption('#k47RefCapo', '3');
+    expect(await page.textContent('#k492CapoValue')).toBe('Case 3');
+    expect(await page.textContent('#k47ChordSub')).toMatch(/^Son réel : Lam7♭5 · Am7♭5 · position guitare : .+ · capo 3$/);
+  });
+
+  it('finds chords by name and opens one in the catalogue', async () => {
+    const { page } = browser;
+    await openReference(page);
+    await page.fill('#k49ChordSearch', 'fa dièse m7');
+    expect(await page.locator('#k49ChordResults button').allTextContents()).toEqual(
+      ['Fa♯m7 · F#m7Voir les positions et les notes'],
+    );
+    await page.fill('#k49ChordSearch', 'septième');
+    expect(await page.locator('#k49ChordResults button').count()).toBe(12);
+    await page.fill('#k49ChordSearch', 'xyz');
+    expect(await page.textContent('#k49ChordResults')).toBe('Aucun accord correspondant. Essaie C, Do, Am7, Lam7 ou F#m.');
+
+    await page.fill('#k49ChordSearch', 'Lam · Am');
+    await page.click('#k49ChordResults button');
+    expect(await page.textContent('#k47ChordName')).toBe('Lam · Am');
+    expect(await page.inputValue('#k47ChordRoot')).toBe('9');
+    expect(await page.inputValue('#k47ChordQuality')).toBe('min');
+    expect(await page.locator(CARDS).count()).toBe(1);
+  });
+
+  it('keeps a favourite across a reload', async () => {
+    const { page } = browser;
+    await openReference(page);
+    await page.locator(CARDS, { hasText: 'Dom · Cm' }).click();
+    expect(await page.textContent('#k49FavoriteToggle')).toBe('☆ Ajouter aux favoris');
+    await page.click('#k49FavoriteToggle');
+    expect(await page.textContent('#k49FavoriteToggle')).toBe('★ Retirer des favoris');
+    expect(await favourites(page)).toEqual(['★ Dom · Cm']);
+
+    await openReference(page);
+    expect(await favourites(page)).toEqual(['★ Dom · Cm']);
+    await page.click('#k49Favorites button');
+    expect(await page.textContent('#k47ChordName')).toBe('Dom · Cm');
+    expect(await page.getAttribute('#k49FavoriteToggle', 'aria-pressed')).toBe('true');
+    expect(await page.evaluate(() => localStorage.getItem('vonka49.chordFavorites.v1'))).toBe('["0:min"]');
+  });
+});
