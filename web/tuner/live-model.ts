@@ -1,5 +1,6 @@
 // Guitar Live's rules: where a note lies on the neck, the history of heard notes, and the exercise
 // that asks for a note and scores it once held. Pure; the clock and the random source come in.
+import { centsText } from './tuner-reading';
 import { stringNumber } from './tunings';
 
 export const LIVE45_FRET_COUNT = 12;
@@ -35,9 +36,7 @@ export function positionsText(positions: readonly Position[]): string {
 
 /** Signed whole cents and how close the note is. */
 export function liveCentsText(cents: number): string {
-  const whole = Math.round(cents);
-  const sign = whole > 0 ? '+' : '';
-  return `${sign}${whole} cents · ${Math.abs(cents) <= 15 ? 'proche de la note' : 'justesse à affiner'}`;
+  return `${centsText(cents)} · ${Math.abs(cents) <= 15 ? 'proche de la note' : 'justesse à affiner'}`;
 }
 
 export interface History {
