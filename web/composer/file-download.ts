@@ -1,0 +1,17 @@
+// The one way the page saves a text file: through the host when it can save, else a browser download.
+import { hostSaveBinary } from '../shell/host-bridge';
+
+const URL_LIFETIME_MS = 2000;
+
+export function fileDownload(name: string, body: string, mime: string): void {
+  if (hostSaveBinary(name, mime, new TextEncoder().encode(body))) return;
+  const url = URL.createObjectURL(new Blob([body], { type: mime }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), URL_LIFETIME_MS);
+}

@@ -1,0 +1,27 @@
+// Boot step for project files and backups: the composer's and the home page's file buttons, the
+// settings page's backup buttons when present, then a pending restore's project.
+import { byId } from '../shell/dom';
+import { dash21Backup, dash21ImportFile, finishPendingRestore } from './backup-actions';
+import { loadJSON, saveJSON, saveTXT } from './project-actions';
+import './song-view';
+
+/** A hidden file input behind a button; cleared after each choice so the same file can be chosen again. */
+function wireFileInput(buttonIds: string[], inputId: string, open: (file: File | undefined) => void): void {
+  const input = byId<HTMLInputElement>(inputId);
+  if (!input) return;
+  for (const id of buttonIds) byId(id)?.addEventListener('click', () => input.click());
+  input.addEventListener('change', () => {
+    const file = input.files?.[0];
+    input.value = '';
+    open(file);
+  });
+}
+
+export function setupProjectFiles(): void {
+  byId('saveJson')?.addEventListener('click', saveJSON);
+  byId('saveTxt')?.addEventListener('click', saveTXT);
+  wireFileInput(['loadJson'], 'loadFile', (file) => file && void loadJSON(file));
+  for (const id of ['dash21Backup', 'k412Backup']) byId(id)?.addEventListener('click', dash21Backup);
+  wireFileInput(['dash21Restore', 'k412Restore'], 'dash21BackupFile', (file) => void dash21ImportFile(file));
+  finishPendingRestore();
+}

@@ -1,0 +1,54 @@
+// The parts of a project that other features own (songwriter, arranger, tuner, Guitar Lab). Each
+// owner registers how it saves and restores its part; until it does, the part travels through its
+// stored record, so a project still round-trips on a page where the owner is missing.
+import { readRaw, writeStored } from '../shell/storage';
+import { cleanRecord } from './stored-records';
+
+export interface ProjectPart {
+  /** The part's record for a project file. */
+  save(): unknown;
+  /** Replaces the part's state with a record from a project file (the whole record for older fallbacks). */
+  restore(value: unknown, record: Readonly<Record<string, unknown>>): void;
+}
+
+export const PROJECT_PART_KEYS = {
+  lab: 'vonka.guitarlab.2.0',
+  tuner: 'vonka.tuner.1.9',
+  writer: 'vonka.songwriter.1.7',
+  arranger: 'vonka32.arranger.v1',
+} as const;
+
+export type ProjectPartName = keyof typeof PROJECT_PART_KEYS;
+
+const owners = new Map<ProjectPartName, ProjectPart>();
+
+export function registerProjectPart(name: ProjectPartName, part: ProjectPart): void {
+  owners.set(name, part);
+}
+
+function storedRecord(name: ProjectPartName): unknown {
+  const raw = readRaw(PROJECT_PART_KEYS[name]);
+  if (raw === null) return undefined;
+  try {
+    return cleanRecord(PROJECT_PART_KEYS[name], JSON.parse(raw), 'object');
+  } catch {
+    return undefined;
+  }
+}
+
+function storedPart(name: ProjectPartName): ProjectPart {
+  const empty = () => (name === 'arranger' ? null : {});
+  return {
+    save: () => storedRecord(name) ?? empty(),
+    restore(value) {
+      const clean = cleanRecord(PROJECT_PART_KEYS[name], value, 'object');
+      // Restoring what a save would give changes nothing, not even the stored text.
+      if (clean === undefined || JSON.stringify(clean) === JSON.stringify(storedRecord(name) ?? empty())) return;
+      writeStored(PROJECT_PART_KEYS[name], clean);
+    },
+  };
+}
+
+export function projectPart(name: ProjectPartName): ProjectPart {
+  return owners.get(name) ?? storedPart(name);
+}
