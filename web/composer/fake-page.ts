@@ -1,0 +1,29 @@
+// Test helper: the composer's controls as plain objects and a Map-backed local storage, so the
+// project and backup code runs in Node as it does on the page.
+import { fakeStorage } from '../theory/storage-fixture';
+
+export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolean }> = {
+  bpm: { value: '90' },
+  k497Tempo: { value: '90' },
+  beats: { value: '4' },
+  coachMood: { value: 'balanced' },
+  tonic: { value: '0' },
+  mode: { value: 'major' },
+  sevenths: { value: '0' },
+  rhythmStyle: { value: 'folk' },
+  rhythmBass: { checked: true },
+  rhythmDrums: { checked: true },
+  rhythmDrumsDuringRests: { checked: false },
+  rhythmVolume: { value: '70' },
+  capoHint: {},
+};
+
+export function installFakePage(initialStorage: Record<string, string> = {}) {
+  const controls = new Map(Object.entries(CONTROL_DEFAULTS).map(([id, init]) => [id, { id, textContent: '', ...init }]));
+  const storage = fakeStorage(initialStorage);
+  Object.assign(globalThis, {
+    document: { getElementById: (id: string) => controls.get(id) ?? null },
+    localStorage: storage,
+  });
+  return { controls, storage };
+}
