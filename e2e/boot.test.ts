@@ -88,7 +88,7 @@ describe('page boot', () => {
     const { context, page } = browser;
     await skipWelcome(context);
     await openApp(page);
-    await page.click('#quit', { force: true });
+    await page.click('#k46Quit');
     await page.getByRole('heading', { name: "Vonk'a est fermé" }).waitFor();
     expect(await page.textContent('body')).toContain('Tu peux fermer cet onglet.');
     expect(await launcher.exited).toBe(0);
@@ -99,7 +99,7 @@ describe('page boot', () => {
     await skipWelcome(context);
     await openApp(page);
     await launcher.stop();
-    await page.click('#quit', { force: true });
+    await page.click('#k46Quit');
     await page.waitForFunction(() => document.getElementById('saveStatus')?.textContent === 'Ferme cette fenêtre pour quitter.');
     expect(await page.locator('#quit').count()).toBe(1);
   });

@@ -8,7 +8,7 @@ PACKAGES=(
   libboost-dev googletest libgtest-dev
   g++-mingw-w64-x86-64-posix wine wine64
   chromium fonts-dejavu-core
-  nginx-light curl xdg-utils
+  nginx-light curl xdg-utils iproute2 util-linux
 )
 
 missing=()

@@ -12,6 +12,6 @@ echo "== web unit tests"
 npx vitest run
 echo "== launcher tests and Windows executable"
 bash launcher/scripts/build-windows.sh
-bash launcher/scripts/test.sh
+bash scripts/isolated.sh bash launcher/scripts/test.sh
 echo "== browser tests"
-npx vitest run --config vitest.e2e.config.ts
+bash scripts/isolated.sh npx vitest run --config vitest.e2e.config.ts
