@@ -49,7 +49,7 @@ describe('reference workspace', () => {
     expect(await page.textContent('#k47ChordSub')).toMatch(/^Son réel : Lam7♭5 · Am7♭5 · position guitare : .+ · capo 3$/);
   });
 
-  it('finds chords by name and opens one in the catalogue', async () => {
+  it('finds chords by name, opens one in the catalogue and sends it to the composer', async () => {
     const { page } = browser;
     await openReference(page);
     await page.fill('#k49ChordSearch', 'fa dièse m7');
@@ -67,6 +67,10 @@ describe('reference workspace', () => {
     expect(await page.inputValue('#k47ChordRoot')).toBe('9');
     expect(await page.inputValue('#k47ChordQuality')).toBe('min');
     expect(await page.locator(CARDS).count()).toBe(1);
+
+    await page.click('#k47ChordToComposer');
+    await page.locator('#studioWorkspace').waitFor({ state: 'visible' });
+    expect(await page.textContent('#saveStatus')).toBe('Lam · Am ajouté depuis la bibliothèque.');
   });
 
   it('keeps a favourite across a reload', async () => {
