@@ -52,7 +52,7 @@ const DEVICE: Record<string, string> = {
   'vonka.rhythm.drumsDuringRests.v1': 'true',
 };
 
-const accept = (store: StorageLike): RestoreEnv & { reload: ReturnType<typeof vi.fn> } => ({ store, confirm: () => true, reload: vi.fn() });
+const accept = (store: StorageLike) => ({ store, confirm: () => true, reload: vi.fn<() => void>() }) satisfies RestoreEnv;
 
 function backupWith(storage: Record<string, unknown>, extra: Record<string, unknown> = {}): string {
   return JSON.stringify({ ...dash21ProjectBackup(), storage, ...extra });
@@ -107,7 +107,7 @@ describe('full backup', () => {
     const before = new Map(page.storage.data);
     expect(restoreBackupText(text, accept(page.storage))).toBe(false);
     expect(page.storage.data).toEqual(before);
-    expect(page.controls.size).toBeGreaterThan(0);
+    expect(page.controls.get('dash21Status')!.textContent).toBe(`Restauration impossible : ${reason}`);
   });
 
   it('restores duplicated favourites once', () => {

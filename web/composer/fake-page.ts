@@ -16,6 +16,7 @@ export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolea
   rhythmDrumsDuringRests: { checked: false },
   rhythmVolume: { value: '70' },
   capoHint: {},
+  dash21Status: {},
 };
 
 export function installFakePage(initialStorage: Record<string, string> = {}) {
