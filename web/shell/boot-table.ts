@@ -6,21 +6,38 @@ import { k484Setup } from '../theory/neck-tools';
 import { k47Setup, k49Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
 import { tunerSetup } from '../tuner/tuner-view';
+import { setupCoach } from '../composer/coach-view';
+import {
+  fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer, wireTransposeButtons,
+} from '../composer/composer-setup';
+import { setupProjectFiles } from '../composer/project-files';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
+import { installHostGlobals } from './host-bridge';
+import { askPersistentStorage } from './persistent-storage';
 import { wireQuit } from './quit';
 import { k46Setup } from './sidebar';
 
 export type Setup = readonly [name: string, run: () => void];
 
 export const BOOT_SETUPS: Setup[] = [
+  ['askPersistentStorage', askPersistentStorage],
+  ['installHostGlobals', () => installHostGlobals()],
+  ['fillComposerSelectors', fillComposerSelectors],
   ['fillLibrarySelectors', fillLibrarySelectors],
+  ['renderComposer', renderComposer],
+  ['wireComposer', wireComposer],
   ['wireLibraryControls', wireLibraryControls],
   ['wireQuit', wireQuit],
   ['setupVonka11', setupVonka11],
+  ['setupCoach', setupCoach],
   ['setupRhythm', setupRhythm],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
+  // In place of the home dashboard's setup: the file buttons, then a pending restore's project.
+  ['setupProjectFiles', setupProjectFiles],
+  // The transpose buttons open setupVonka22's group.
+  ['wireTransposeButtons', wireTransposeButtons],
   ['setupVonka22', setupVonka22],
 ];
 
@@ -31,4 +48,5 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['k484Setup', k484Setup],
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
+  ['k497ComposerSetup', k497ComposerSetup],
 ];

@@ -1,0 +1,126 @@
+// The composer's part of the boot: its selectors filled (step 2), every view drawn (step 3), its
+// controls wired (step 4), the transpose buttons (with the other grouped setups) and the header's
+// quick settings and quick add after init.
+import './studio.css';
+import { stop } from '../audio/players';
+import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
+import { transportHooks } from '../audio/transport';
+import type { Mode } from '../shell/config';
+import { C } from '../shell/config';
+import { byId } from '../shell/dom';
+import { capoRedraw, notationRedraw } from '../shell/hooks';
+import { openEntry } from '../shell/navigation';
+import { exposeForTests } from '../shell/test-hooks';
+import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
+import { libraryRedraw } from '../theory/library-selectors';
+import { fillNoteOptions } from '../theory/note-options';
+import { registerNeck } from '../theory/neck-state';
+import { positionRedraw } from '../theory/positions';
+import { referenceLinks } from '../theory/reference-links';
+import {
+  addChord, changeMode, changeSevenths, changeTonic, choosePreset, clear, k34AddRest, playProgression, playScale,
+  transpose22, undo,
+} from './actions';
+import { renderDiagrams } from './diagrams-view';
+import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
+import { renderProgressionList } from './progression-view';
+import { renderQuickAdd, wireQuickAdd } from './quick-add';
+import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, resetPreset } from './render';
+import {
+  composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
+} from './state';
+
+/** Step 2: the key selectors (the library fills its own two). */
+export function fillComposerSelectors(): void {
+  for (const id of ['tonic', 'k497Key']) {
+    fillNoteOptions(id, (pc) => C.noteSharp[pc]);
+    const select = byId<HTMLSelectElement>(id);
+    if (select) select.value = '0';
+  }
+}
+
+/** Step 3. */
+export function renderComposer(): void {
+  renderPresets();
+  renderAll();
+}
+
+function on(id: string, type: string, run: (target: HTMLInputElement) => void): void {
+  const node = byId<HTMLInputElement>(id);
+  node?.addEventListener(type, () => run(node));
+}
+
+function showNeck(view: 'scale' | 'chord'): void {
+  if (view === 'chord' && !focusChord) setFocusChord(libraryChord());
+  setShowing(view);
+  renderNeck();
+}
+
+const redrawPositions = () => {
+  renderDiagrams();
+  renderLibrary();
+};
+
+/** Step 4: the composer's controls and what the composer follows (transport, notation, capo). */
+export function wireComposer(): void {
+  on('tonic', 'change', (select) => changeTonic(select.value));
+  on('mode', 'change', (select) => changeMode(select.value as Mode));
+  on('sevenths', 'change', (select) => changeSevenths(select.value));
+  on('playScale', 'click', playScale);
+  on('preset', 'change', (select) => choosePreset(select.value));
+  on('k34AddRest', 'click', k34AddRest);
+  on('play', 'click', playProgression);
+  on('stopAudio', 'click', () => stop());
+  on('undo', 'click', undo);
+  on('clear', 'click', clear);
+  on('showScale', 'click', () => showNeck('scale'));
+  on('showChord', 'click', () => showNeck('chord'));
+  on('clearFocus', 'click', () => showNeck('scale'));
+  on('k497OpenLab', 'click', () => openEntry('lab', 'compose'));
+  wireLibraryPanel();
+  libraryRedraw.add(renderLibrary);
+
+  registerNeck('fretboard', { chord: () => (showing === 'chord' ? focusChord : null) });
+  registerChordCount(() => prog.length);
+  registerEnter('studio', renderAll);
+  referenceLinks.addToComposer = addChord;
+  composerPlayback.play = playProgression;
+  composerPlayback.progression = () => prog;
+
+  composerChanged.add((presets) => {
+    if (presets === 'refill') renderPresets();
+    renderAll();
+    if (presets === 'reset') resetPreset();
+  });
+  notationRedraw.add(renderAll);
+  capoRedraw.add(redrawPositions);
+  positionRedraw.add(redrawPositions);
+
+  transportHooks.marked.add((mark) => {
+    if (mark.transport.source !== 'progression' || mark.index === highlighted) return;
+    setHighlighted(mark.index);
+    renderProgressionList();
+  });
+  transportHooks.stopped.add(() => {
+    if (highlighted < 0) return;
+    setHighlighted(-1);
+    renderProgressionList();
+  });
+}
+
+/** Runs with the other grouped setups of its boot step. */
+export function wireTransposeButtons(): void {
+  on('transposeDown', 'click', () => transpose22(-1));
+  on('transposeUp', 'click', () => transpose22(1));
+}
+
+/** After init: the header's quick settings and the quick-add panel. */
+export function k497ComposerSetup(): void {
+  wireQuickAdd({ tonic: changeTonic, mode: (value) => changeMode(value as Mode) });
+  // The rhythm panel's tempo slider writes the tempo field without an event of its own.
+  rhythmSettingsChanged.add(renderHeaderSelectors);
+  renderQuickAdd();
+  renderHeaderSelectors();
+}
+
+exposeForTests('composer', { prog: () => prog, highlighted: () => highlighted, addChord });
