@@ -170,10 +170,10 @@ function toggleExplanation(): void {
   renderExplanation();
 }
 
-/** Filter changes start over at 12 cards and the first position; a selection still listed stays. */
+/** Filter changes start over: 12 cards, no selection (the first card takes it), first position. */
 function onFilterChange(): void {
   resetVisible();
-  k47Position = 0;
+  selectChord(null);
   k47RenderChords();
 }
 
