@@ -26,24 +26,27 @@ export function registerProjectPart(name: ProjectPartName, part: ProjectPart): v
   owners.set(name, part);
 }
 
+/** The part as its owner would read it from storage: cleaned, or the cleaned empty record. */
 function storedRecord(name: ProjectPartName): unknown {
-  const raw = readRaw(PROJECT_PART_KEYS[name]);
-  if (raw === null) return undefined;
+  const key = PROJECT_PART_KEYS[name];
+  const raw = readRaw(key);
+  let value: unknown;
   try {
-    return cleanRecord(PROJECT_PART_KEYS[name], JSON.parse(raw), 'object');
+    value = raw === null ? undefined : JSON.parse(raw);
   } catch {
-    return undefined;
+    value = undefined;
   }
+  if (value === undefined && name === 'arranger') return null;
+  return cleanRecord(key, value ?? {}, 'object') ?? {};
 }
 
 function storedPart(name: ProjectPartName): ProjectPart {
-  const empty = () => (name === 'arranger' ? null : {});
   return {
-    save: () => storedRecord(name) ?? empty(),
+    save: () => storedRecord(name),
     restore(value) {
       const clean = cleanRecord(PROJECT_PART_KEYS[name], value, 'object');
       // Restoring what a save would give changes nothing, not even the stored text.
-      if (clean === undefined || JSON.stringify(clean) === JSON.stringify(storedRecord(name) ?? empty())) return;
+      if (clean === undefined || JSON.stringify(clean) === JSON.stringify(storedRecord(name))) return;
       writeStored(PROJECT_PART_KEYS[name], clean);
     },
   };
