@@ -85,11 +85,13 @@ void run() {
 }  // namespace
 
 int main() {
-  platform::attach_console();
+  platform::setup_standard_streams();
   try {
     run();
   } catch (const std::exception& e) {
     report(kErrorCaption, e.what());
+  } catch (...) {
+    report(kErrorCaption, "Erreur inconnue");
   }
   return 0;
 }

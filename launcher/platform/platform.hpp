@@ -5,8 +5,9 @@
 namespace vonka::platform {
 
 // Makes standard output and error usable when started from a console, even
-// for a program without a console of its own.
-void attach_console();
+// for a program without a console of its own, and harmless when their reader
+// has gone away.
+void setup_standard_streams();
 
 // A modal Yes/No question, Yes being the default; true on Yes.
 bool ask_yes_no(const std::string& caption, const std::string& text);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -64,7 +65,10 @@ std::optional<int> zenity(const std::string& kind, const std::string& caption, c
 
 }  // namespace
 
-void attach_console() {}
+void setup_standard_streams() {
+  // A closed reader of the output line must not end the launcher.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 bool ask_yes_no(const std::string& caption, const std::string& text) {
   if (const auto answer = zenity("--question", caption, text)) return *answer == 0;

@@ -40,7 +40,7 @@ bool valid(DWORD which) {
 
 }  // namespace
 
-void attach_console() {
+void setup_standard_streams() {
   const bool out = valid(STD_OUTPUT_HANDLE), err = valid(STD_ERROR_HANDLE);
   if ((!out || !err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
     if (!out) std::freopen("CONOUT$", "w", stdout);
