@@ -30,13 +30,15 @@ import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
 
-/** Step 2: the key selectors (the library fills its own two). */
+/** Step 2: the key selectors (the library fills its own two); the header's scale copies the panel's. */
 export function fillComposerSelectors(): void {
   for (const id of ['tonic', 'k497Key']) {
     fillNoteOptions(id, (pc) => C.noteSharp[pc]);
     const select = byId<HTMLSelectElement>(id);
     if (select) select.value = '0';
   }
+  const modes = byId<HTMLSelectElement>('mode');
+  byId('k497Mode')?.replaceChildren(...[...(modes?.options ?? [])].map((option) => option.cloneNode(true)));
 }
 
 /** Step 3. */

@@ -1,0 +1,133 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+
+interface Hooks {
+  transport(): { ctx: AudioContext; source: string } | null;
+}
+type TestWindow = Window & { vonkaTest: Hooks; k497Seen: number[]; k497Ctx?: AudioContext };
+
+const cardNames = (page: Page) => page.locator('#progression .k497-card-name').allTextContents();
+const coachNames = (page: Page) => page.locator('#coachSuggestions .coach-card-name').allTextContents();
+const playing = (page: Page) => page.evaluate(() => (window as unknown as TestWindow).vonkaTest.transport() !== null);
+
+/** Records every card index that gets the playing mark, and keeps the context of the pass. */
+async function watchHighlight(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const win = window as unknown as TestWindow;
+    win.k497Seen = [];
+    new MutationObserver(() => {
+      const card = document.querySelector<HTMLElement>('#progression .k497-playing');
+      const index = card ? Number(card.dataset.index) : -1;
+      if (win.k497Seen.at(-1) !== index) win.k497Seen.push(index);
+      win.k497Ctx ??= win.vonkaTest.transport()?.ctx;
+    }).observe(document.getElementById('progression')!, { childList: true, subtree: true });
+  });
+}
+
+// The road of a typical request: a key, degree buttons, ▶ Écouter, the highlight following the pass.
+describe('composer in the browser', () => {
+  let launcher: Launcher;
+  let browser: Browser;
+  let page: Page;
+  beforeAll(async () => {
+    launcher = await startLauncher();
+    browser = await openBrowser(['--autoplay-policy=no-user-gesture-required']);
+    await skipWelcome(browser.context);
+    await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
+    page = browser.page;
+    await openApp(page);
+    await page.evaluate(() => document.getElementById('navStudio')!.click());
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await launcher?.stop();
+  });
+
+  it('builds a progression from the key’s degree buttons, and the coach follows it', async () => {
+    await page.selectOption('#k497Key', '7');
+    await expect.poll(() => page.inputValue('#tonic')).toBe('7');
+    await page.locator('#k497HarmonyGroup > summary').click();
+    await page.locator('#k497Core details > summary').first().click();
+    await page.selectOption('#beats', '1');
+    const degree = (i: number) => page.locator('#degrees button').nth(i).click();
+    await degree(0);
+    const afterFirst = await coachNames(page);
+    for (const i of [4, 5, 3]) await degree(i);
+    expect(await cardNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Do · C']);
+    expect(await page.textContent('#k33DurationSummary')).toBe('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
+    expect(afterFirst).toEqual(['Do · C', 'Ré · D', 'Mim · Em', 'Lam · Am']);
+    expect(await coachNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Lam · Am']);
+    expect(await page.textContent('#coachAnalysis strong')).toBe('Do · C · degré IV · préparation');
+  });
+
+  it('plays the progression once with the highlight advancing, then clears it', async () => {
+    await watchHighlight(page);
+    await page.click('#play');
+    expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours : .+\.$/);
+    // Four one-beat entries at 90 BPM: about 2.9 s.
+    await expect.poll(() => playing(page), { timeout: 10000 }).toBe(false);
+    expect(await page.evaluate(() => (window as unknown as TestWindow).k497Seen)).toEqual([0, 1, 2, 3, -1]);
+  });
+
+  it('■ Stop ends the pass and closes the shared context', async () => {
+    await page.evaluate(() => delete (window as unknown as TestWindow).k497Ctx);
+    await page.click('#play');
+    await expect.poll(() => page.locator('#progression .k497-playing').count()).toBe(1);
+    await page.click('#stopAudio');
+    expect(await playing(page)).toBe(false);
+    await expect.poll(() => page.evaluate(() => (window as unknown as TestWindow).k497Ctx?.state)).toBe('closed');
+    expect(await page.locator('#progression .k497-playing').count()).toBe(0);
+  });
+
+  it('keeps playing when a chord is added, stops on an edit that reorders', async () => {
+    await page.click('#play');
+    await expect.poll(() => playing(page)).toBe(true);
+    await page.locator('#degrees button').nth(1).click();
+    expect(await playing(page)).toBe(true);
+    expect(await cardNames(page)).toHaveLength(5);
+    await page.locator('#progression [data-index="0"] [data-k497-action="right"]').click();
+    expect(await playing(page)).toBe(false);
+    expect(await cardNames(page)).toEqual(['Ré · D', 'Sol · G', 'Mim · Em', 'Do · C', 'Lam · Am']);
+    expect(await page.locator('#progression .k497-playing').count()).toBe(0);
+  });
+
+  it('transposes up into a flat key and respells the names', async () => {
+    await page.locator('#k497Core details > summary').nth(1).click();
+    await page.click('#transposeUp');
+    expect(await cardNames(page)).toEqual(['Mi♭ · Eb', 'La♭ · Ab', 'Fam · Fm', 'Ré♭ · Db', 'Si♭m · Bbm']);
+    expect(await page.inputValue('#k497Key')).toBe('8');
+    expect(await page.textContent('#saveStatus')).toBe(
+      '✓ Progression transposée de +1 demi-ton. Nouvelle tonalité : La♭ (Ab). Les sections déjà enregistrées ne sont pas modifiées.',
+    );
+  });
+
+  it('adds the first match of a quick search with Enter', async () => {
+    await page.fill('#k497ChordSearch', 'lam');
+    expect(await page.locator('#k497SearchResults button').allTextContents()).toEqual(['Lam · Am＋ Ajouter']);
+    await page.press('#k497ChordSearch', 'Enter');
+    expect(await page.textContent('#k497AddStatus')).toBe('✓ Lam · Am ajouté à ta progression.');
+    expect(await page.inputValue('#k497ChordSearch')).toBe('');
+    expect(await page.isHidden('#k497SearchResults')).toBe(true);
+    expect((await cardNames(page)).at(-1)).toBe('Lam · Am');
+  });
+
+  it('refuses a tempo outside 45 … 220 in the header and mirrors a good one', async () => {
+    await page.fill('#k497Tempo', '300');
+    await page.press('#k497Tempo', 'Tab');
+    expect(await page.inputValue('#k497Tempo')).toBe('90');
+    await page.fill('#k497Tempo', '120');
+    await page.press('#k497Tempo', 'Tab');
+    expect(await page.inputValue('#bpm')).toBe('120');
+  });
+
+  it('holds its layout at 720 px: one column, nothing wider than the page', async () => {
+    await page.screenshot({ path: 'build/e2e-composer-1280.png', fullPage: true });
+    await page.setViewportSize({ width: 720, height: 900 });
+    const columns = await page.$eval('.k497-columns', (node) => getComputedStyle(node).gridTemplateColumns.split(' ').length);
+    expect(columns).toBe(1);
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    expect(overflow).toBeLessThanOrEqual(0);
+    await page.screenshot({ path: 'build/e2e-composer-720.png', fullPage: true });
+  });
+});
