@@ -1,7 +1,7 @@
 // Checking a full backup before anything is written: the file's frame, its project, then every key.
 import { isQuality } from '../theory/chords';
 import { DASH21_CHECKS, DASH21_KEYS, LAST_WORKSPACE_VALUES, type BackupKey, type KeyCheck } from './backup-keys';
-import { prepareProject } from './project-check';
+import { isRecord, prepareProject } from './project-check';
 import { cleanRecord } from './stored-records';
 
 export const BACKUP_FORMAT = 'VonkaFullBackup';
@@ -11,9 +11,6 @@ const VALUE_MAX_CHARS = 8 * 1024 * 1024;
 export type BackupCheck =
   | { ok: true; values: Map<BackupKey, string>; project: Record<string, unknown> }
   | { ok: false; reason: string };
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 function refuse(reason: string): never {
   throw new Error(reason);

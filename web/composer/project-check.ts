@@ -39,7 +39,7 @@ export interface PreparedProject {
 
 export type Prepared = { ok: true; project: PreparedProject } | { ok: false; reason: string };
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** Only a whole number counts as a capo: "2" in quotes is no capo, 15 is the last fret. */
