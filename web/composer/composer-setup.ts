@@ -10,7 +10,6 @@ import { C } from '../shell/config';
 import { byId } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { openEntry } from '../shell/navigation';
-import { exposeForTests } from '../shell/test-hooks';
 import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
 import { libraryRedraw } from '../theory/library-selectors';
 import { fillNoteOptions } from '../theory/note-options';
@@ -124,5 +123,3 @@ export function k497ComposerSetup(): void {
   renderQuickAdd();
   renderHeaderSelectors();
 }
-
-exposeForTests('composer', { prog: () => prog, highlighted: () => highlighted, addChord });
