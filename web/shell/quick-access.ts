@@ -13,9 +13,15 @@ function overlay(): HTMLElement | null {
   return byId('quick22Overlay');
 }
 
-export function quick22IsOpen(): boolean {
+function quick22IsOpen(): boolean {
   const node = overlay();
   return !!node && !node.hidden;
+}
+
+// The welcome dialog and other modal dialogs keep the keyboard: quick access does not open over them.
+function otherModalShown(): boolean {
+  return [...document.querySelectorAll<HTMLElement>('[role="dialog"][aria-modal="true"]')]
+    .some((dialog) => !overlay()?.contains(dialog) && dialog.checkVisibility());
 }
 
 function go(entry: QuickEntry): void {
@@ -84,7 +90,7 @@ function onKey(event: KeyboardEvent): void {
     // Overrides the browser's own Ctrl+K (its address-bar search).
     event.preventDefault();
     if (quick22IsOpen()) quick22Close();
-    else quick22Open();
+    else if (!otherModalShown()) quick22Open();
     return;
   }
   if (!quick22IsOpen()) return;

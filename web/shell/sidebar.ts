@@ -23,9 +23,19 @@ function syncToggles(): void {
   byId('k46TopToggle')?.setAttribute('aria-expanded', String(isNarrow() ? drawerOpen() : !collapsed));
 }
 
+// With only icons showing, each link keeps its name as a tooltip.
+function applyCollapsed(): void {
+  document.body.classList.toggle('k46-collapsed', collapsed);
+  for (const link of document.querySelectorAll<HTMLElement>('#k46Sidebar .k46-link')) {
+    const name = link.querySelector('.k46-text')?.firstChild?.textContent?.trim() ?? '';
+    if (collapsed) link.title = name;
+    else link.removeAttribute('title');
+  }
+}
+
 function setCollapsed(value: boolean): void {
   collapsed = value;
-  document.body.classList.toggle('k46-collapsed', collapsed);
+  applyCollapsed();
   writeFlag(SIDEBAR_COLLAPSED_KEY, collapsed);
   syncToggles();
 }
@@ -60,7 +70,7 @@ function wireGroups(): void {
 }
 
 export function k46Setup(): void {
-  document.body.classList.toggle('k46-collapsed', collapsed);
+  applyCollapsed();
   syncToggles();
   wireGroups();
   wireDrawer();
