@@ -38,6 +38,7 @@ describe('config.json', () => {
 
   it('has three modes of seven degrees and presets with degree indexes 0-6', () => {
     for (const table of [C.scaleSteps, C.degrees, C.presets]) expect(Object.keys(table)).toEqual(MODES);
+    expect(Object.values(C.presets).map((list) => list.length)).toEqual([5, 3, 3]);
     for (const mode of MODES as (keyof typeof C.scaleSteps)[]) {
       expect(C.scaleSteps[mode]).toHaveLength(7);
       expect(C.degrees[mode]).toHaveLength(7);

@@ -2,6 +2,7 @@
 // line with its badge, the settings controls, and the page events that stop the microphone.
 import './tuner.css';
 import { playFreq } from '../audio/voices';
+import { registerProjectPart } from '../composer/project-parts';
 import { byId, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { registerStop } from '../shell/workspace-hooks';
@@ -14,7 +15,8 @@ import { checkReading, EMPTY_STRING_CHECK, type StringCheck } from './string-che
 import { centsText, needlePercent, tunerFeedbackText, tunerReading } from './tuner-reading';
 import { installTunerGlobals } from './tuner-globals';
 import {
-  bindMicrophoneDisplay, microphone, pitchIntake, setTunerSettingsState, tunerPersist, tunerSettingsState, tunerStart, tunerStop,
+  bindMicrophoneDisplay, microphone, pitchIntake, setTunerSettingsState, tunerPersist, tunerSettings, tunerSettingsState, tunerStart,
+  tunerStop,
 } from './tuner-state';
 import {
   cleanTunerSettings, stringNumber, TUNER_TUNINGS, TUNING_KEYS, tuningNotes, tuningSummary, type TunerSettings,
@@ -232,4 +234,11 @@ export function tunerSetup(): void {
   window.addEventListener('pagehide', () => microphone.unloading());
   installTunerGlobals((message) => tunerSetStatus(message, true));
   tunerRestore(tunerSettingsState);
+  registerProjectPart('tuner', {
+    save: tunerSettings,
+    restore: (value) => {
+      tunerRestore(value);
+      tunerPersist();
+    },
+  });
 }
