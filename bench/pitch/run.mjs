@@ -1,18 +1,10 @@
 // Pitch bench: the YIN detector against pitchy (McLeod) on the same 4096-sample frames,
 // the FFT difference function against the direct sum, and one chord analysis.
 // Usage: node bench/pitch/run.mjs   (prints per-call costs and ratios; no thresholds)
-import { build } from 'esbuild';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
+import { importBundle } from '../import-bundle.mjs';
 
-const here = fileURLToPath(new URL('.', import.meta.url));
-const dir = mkdtempSync(join(tmpdir(), 'vonka-pitch-bench-'));
-const outfile = join(dir, 'bench.mjs');
-await build({ entryPoints: [join(here, 'entry.ts')], bundle: true, format: 'esm', platform: 'node', outfile, logLevel: 'error' });
-const m = await import(pathToFileURL(outfile).href);
-rmSync(dir, { recursive: true, force: true });
+const m = await importBundle(fileURLToPath(new URL('entry.ts', import.meta.url)));
 
 const RATE = 48000;
 const SIZE = 4096;

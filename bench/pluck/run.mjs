@@ -1,9 +1,10 @@
-// Pluck bench: real-time ratios (compute time ÷ audio length) of synthesizing one guitar note and of
-// serving it from the voice cache, at 48 kHz, per instrument.
-// Usage: node bench/pluck/run.mjs   (prints ratios; no thresholds)
-// Still to add once the transport exists: the offline render of 8 bars of strummed chords.
+// Sound bench: real-time ratios (compute time ÷ audio length) of synthesizing one guitar note and of
+// serving it from the voice cache, at 48 kHz, per instrument; then of rendering 8 bars of strummed
+// chords offline through the bus, in headless Chromium against the real launcher.
+// Usage: bash scripts/isolated.sh node bench/pluck/run.mjs   (prints ratios; no thresholds)
 import { fileURLToPath } from 'node:url';
-import { importBundle } from '../import-bundle.mjs';
+import { openLauncherPage, PAGE_URL } from '../browser.mjs';
+import { importBundle, pageBundle } from '../import-bundle.mjs';
 
 const m = await importBundle(fileURLToPath(new URL('entry.ts', import.meta.url)));
 
@@ -50,3 +51,31 @@ for (const [key, model] of Object.entries(m.VONKA_INSTRUMENTS)) {
   const fmt = (v) => v.toExponential(2).padStart(14);
   console.log(`  ${key.padEnd(10)} ${fmt(synth / audioMs)}  ${fmt(hit / audioMs)}  ${(synth / hit).toFixed(0).padStart(14)}`);
 }
+
+// Do, Sol, Lam, Fa twice over, a bar each, in the default accompaniment (guitar, bass, drums).
+const PROGRESSION = ['Do', 'Sol', 'Lam', 'Fa'];
+const BARS = 8;
+const RENDERS = 5;
+const probe = await pageBundle(fileURLToPath(new URL('render-probe.ts', import.meta.url)));
+const browser = await openLauncherPage();
+const renders = [];
+try {
+  await browser.context.addInitScript(() => localStorage.setItem('vonka49.notationConfirmed.v1', '1'));
+  await browser.page.goto(PAGE_URL);
+  await browser.page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+  await browser.page.addScriptTag({ content: probe });
+  for (let round = -1; round < RENDERS; round++) {
+    const r = await browser.page.evaluate(
+      ([names, bars, rate]) => window.vonkaRenderProbe.renderBars(names, bars, 'folk', 90, rate),
+      [PROGRESSION, BARS, RATE],
+    );
+    if (!(r.peak > 0)) throw new Error('the offline render came out silent');
+    if (round >= 0) renders.push(r);
+  }
+} finally {
+  await browser.close();
+}
+renders.sort((a, b) => a.renderMs - b.renderMs);
+const mid = renders[renders.length >> 1];
+console.log(`offline render (${BARS} bars of ${PROGRESSION.join(' ')}, folk, 90 BPM, 48 kHz, through the bus, median of ${RENDERS})`);
+console.log(`  render ${mid.renderMs.toFixed(1)} ms   audio ${mid.audioSeconds.toFixed(2)} s   ×RT ${(mid.renderMs / 1000 / mid.audioSeconds).toExponential(2)}`);

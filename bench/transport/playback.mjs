@@ -2,38 +2,21 @@
 // real launcher, once with the main thread idle (the baseline) and once kept busy (20 ms blocked every
 // 100 ms). For every event it records how far ahead of the audio clock it was scheduled; an event whose
 // time had already passed when it was scheduled is late (goal: none).
-// Usage: node bench/transport/playback.mjs   (DURATION=20 for a shorter pass; prints counts, no thresholds)
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { chromium } from 'playwright-core';
+// Usage: bash scripts/isolated.sh node bench/transport/playback.mjs   (DURATION=20 for a shorter pass; prints counts, no thresholds)
+import { openLauncherPage, PAGE_URL } from '../browser.mjs';
 
-const root = resolve(import.meta.dirname, '..', '..');
-const URL = 'http://127.0.0.1:48219/';
 const SECONDS = Number(process.env.DURATION ?? 60);
 
-const launcher = spawn(join(root, 'build/launcher/vonka'), [], { env: { ...process.env, VONKA_NO_BROWSER: '1', DISPLAY: '' } });
-await new Promise((ready) => launcher.stdout.on('data', (d) => d.toString().includes(URL) && ready()));
-
-const profile = mkdtempSync(join(tmpdir(), 'vonka-bench-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: [
-    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
-  ],
-});
+const browser = await openLauncherPage(['--autoplay-policy=no-user-gesture-required']);
+const { context, page } = browser;
 await context.addInitScript(() => {
   localStorage.setItem('vonka49.notationConfirmed.v1', '1');
   localStorage.setItem('vonka.test.hooks', '1');
 });
-const page = context.pages()[0] ?? (await context.newPage());
 
 /** Plays `seconds` of a queue at the default 90 BPM and reports the lead of every scheduled event. */
 async function pass(busy) {
-  await page.goto(URL);
+  await page.goto(PAGE_URL);
   await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
   return page.evaluate(
     async ({ seconds, busy }) => {
@@ -81,7 +64,5 @@ try {
     );
   }
 } finally {
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
-  launcher.kill();
+  await browser.close();
 }
