@@ -61,3 +61,12 @@ export function confirmAction(message: string): boolean {
     return false;
   }
 }
+
+/** Keeps Tab and Shift+Tab cycling among `stops` (the focusable controls of a modal dialog). */
+export function cycleFocus(event: KeyboardEvent, stops: HTMLElement[]): void {
+  if (stops.length === 0) return;
+  const at = stops.indexOf(document.activeElement as HTMLElement);
+  const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
+  event.preventDefault();
+  stops[next].focus();
+}

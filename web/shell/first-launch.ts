@@ -1,5 +1,5 @@
 // First start: the notation welcome dialog, then the sample-bank offer.
-import { byId, el, fill } from './dom';
+import { byId, cycleFocus, el, fill } from './dom';
 import { readRaw, writeRaw } from './storage';
 import { k482ChordName } from '../theory/names';
 import { k482Notation, setNotation, type Notation } from '../theory/notation';
@@ -44,11 +44,7 @@ export function k49FirstLaunch(): Promise<void> {
         event.preventDefault();
         event.stopImmediatePropagation();
       } else if (event.key === 'Tab') {
-        const focusable = [...dialog.querySelectorAll<HTMLElement>('input:checked, button')];
-        const at = focusable.indexOf(document.activeElement as HTMLElement);
-        const next = event.shiftKey ? (at <= 0 ? focusable.length - 1 : at - 1) : (at + 1) % focusable.length;
-        event.preventDefault();
-        focusable[next]?.focus();
+        cycleFocus(event, [...dialog.querySelectorAll<HTMLElement>('input:checked, button')]);
       }
     };
     const onContinue = () => {

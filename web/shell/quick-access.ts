@@ -1,6 +1,6 @@
 // The quick-access dialog (Ctrl+K or ⌘K): a filtered list of destinations, keyboard-only friendly.
 import './quick-access.css';
-import { byId, el, fill } from './dom';
+import { byId, cycleFocus, el, fill } from './dom';
 import { k46Go, openEntry, scrollToLater, smoothBehavior } from './navigation';
 import { QUICK22_ENTRIES, quick22Filter, type QuickEntry } from './quick-entries';
 
@@ -73,18 +73,6 @@ export function quick22Close(): void {
   returnFocus = null;
 }
 
-// Tab and Shift+Tab stay inside the dialog: the close button, the field and the results.
-function cycleFocus(event: KeyboardEvent): void {
-  const dialog = overlay()?.querySelector('[role="dialog"]');
-  if (!dialog) return;
-  const stops = [...dialog.querySelectorAll<HTMLElement>('button, input')];
-  if (stops.length === 0) return;
-  const at = stops.indexOf(document.activeElement as HTMLElement);
-  const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
-  event.preventDefault();
-  stops[next].focus();
-}
-
 function onKey(event: KeyboardEvent): void {
   if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'k') {
     // Overrides the browser's own Ctrl+K (its address-bar search).
@@ -98,7 +86,9 @@ function onKey(event: KeyboardEvent): void {
     event.preventDefault();
     quick22Close();
   } else if (event.key === 'Tab') {
-    cycleFocus(event);
+    // Tab and Shift+Tab stay inside the dialog: the close button, the field and the results.
+    const dialog = overlay()?.querySelector('[role="dialog"]');
+    if (dialog) cycleFocus(event, [...dialog.querySelectorAll<HTMLElement>('button, input')]);
   } else if (event.key === 'Enter' && event.target === byId('quick22Search')) {
     event.preventDefault();
     byId('quick22List')?.querySelector<HTMLButtonElement>('button')?.click();

@@ -236,9 +236,11 @@ export function tunerSetup(): void {
   tunerRestore(tunerSettingsState);
   registerProjectPart('tuner', {
     save: tunerSettings,
+    // Stored only when the project changes something, so a load leaves unchanged records untouched.
     restore: (value) => {
+      const before = JSON.stringify(tunerSettings());
       tunerRestore(value);
-      tunerPersist();
+      if (JSON.stringify(tunerSettings()) !== before) tunerPersist();
     },
   });
 }
