@@ -1,5 +1,6 @@
 // One diagram per entry of the progression, each in the chord's remembered position with a picker.
 // Cards of the same chord share that position, so they change together.
+import { playChord } from '../audio/chord-preview';
 import { byId, el, fill } from '../shell/dom';
 import { setMarkup } from '../shell/markup';
 import { k33IsRest, type Chord } from '../theory/chords';
@@ -30,7 +31,12 @@ function diagramCard(entry: TimedEntry): HTMLElement {
     ]);
   }
   const chord = entry as Chord;
-  const drawing = el('div', { class: 'k497-diagram' });
+  // The drawing itself plays the chord, so a user hears a position while trying it.
+  const drawing = el('button', {
+    class: 'k497-diagram chord-diagram-play',
+    attrs: { type: 'button', title: 'Écouter cette position', 'aria-label': `Écouter ${name}` },
+    on: { click: () => playChord(chord) },
+  });
   setMarkup(drawing, diagram(chord));
   return el('li', { class: 'k497-diagram-card' }, [el('strong', { text: name }), drawing, positionPicker(chord, name)]);
 }

@@ -70,5 +70,6 @@ export function wireLibraryPanel(): void {
   byId('libPositionPrev')?.addEventListener('click', () => changePosition(libraryChord(), -1));
   byId('libPositionNext')?.addEventListener('click', () => changePosition(libraryChord(), 1));
   byId('libPlay')?.addEventListener('click', libPlay);
+  byId('libDiagram')?.addEventListener('click', libPlay);
   byId('libAdd')?.addEventListener('click', () => addChord(libraryChord()));
 }

@@ -183,6 +183,7 @@ export function wireChords(onFavouritesChange: () => void): void {
   byId('k47PosPrev')?.addEventListener('click', () => stepPosition(-1));
   byId('k47PosNext')?.addEventListener('click', () => stepPosition(1));
   byId('k47ChordPlay')?.addEventListener('click', play);
+  byId('k47ChordDiagram')?.addEventListener('click', play);
   byId('k47ChordToComposer')?.addEventListener('click', addToComposer);
   byId('k49FavoriteToggle')?.addEventListener('click', () => toggleSelectedFavourite(onFavouritesChange));
   byId('k49ChordInfo')?.addEventListener('click', toggleExplanation);
