@@ -139,6 +139,21 @@ describe('project files', () => {
     expect(page.storage.data).toEqual(stored);
   });
 
+  it('refuses the load, and keeps the previous work, when storage refuses a part kept only there', () => {
+    load(savedText());
+    const before = currentText();
+    const stored = new Map(page.storage.data);
+    const setItem = page.storage.setItem;
+    page.storage.setItem = (key, value) => {
+      if (key === 'vonka.songwriter.1.7') throw new Error('QuotaExceededError');
+      setItem(key, value);
+    };
+    const result = load(savedText({ tonic: 2, writer: { title: 'Autre' } }));
+    expect(result).toEqual({ outcome: 'refused', reason: 'enregistrement local impossible (vonka.songwriter.1.7)' });
+    expect(currentText()).toBe(before);
+    expect(page.storage.data).toEqual(stored);
+  });
+
   it('asks before replacing the work, and a refusal changes nothing', () => {
     const before = currentText();
     Object.assign(globalThis, { window: { confirm: () => false } });

@@ -47,7 +47,8 @@ function storedPart(name: ProjectPartName): ProjectPart {
       const clean = cleanRecord(PROJECT_PART_KEYS[name], value, 'object');
       // Restoring what a save would give changes nothing, not even the stored text.
       if (clean === undefined || JSON.stringify(clean) === JSON.stringify(storedRecord(name))) return;
-      writeStored(PROJECT_PART_KEYS[name], clean);
+      // The stored record is this part's only copy: a refused write fails the load, which then rolls back.
+      if (!writeStored(PROJECT_PART_KEYS[name], clean)) throw new Error(`enregistrement local impossible (${PROJECT_PART_KEYS[name]})`);
     },
   };
 }

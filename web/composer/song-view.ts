@@ -66,10 +66,11 @@ function setText(id: string, text: string): void {
 
 const names = (entries: readonly ChordOrRest[]) => entries.map(chordName).join(' · ');
 
-function fillSelector(id: string, keys: readonly SongKey[], fallback: SongKey): void {
+/** `wanted` forces the shown value; otherwise the current one stays while still active. */
+function fillSelector(id: string, keys: readonly SongKey[], wanted?: SongKey): void {
   const select = byId<HTMLSelectElement>(id);
   if (!select) return;
-  const keep = keys.includes(select.value as SongKey) ? select.value : fallback;
+  const keep = wanted ?? (keys.includes(select.value as SongKey) ? select.value : 'couplet');
   fill(select, keys.map((key) => el('option', { text: SONG_LABELS[key], attrs: { value: key } })));
   select.value = keep;
 }
@@ -125,8 +126,9 @@ function planRow(key: SongKey, index: number): HTMLElement {
 
 export function renderSong(): void {
   const active = activeSongKeys(songVerseCount);
+  // The working section follows a card click or a new verse, not only the selector itself.
   fillSelector('songSection', active, songSelected);
-  fillSelector('songPlanChoose', active, 'couplet');
+  fillSelector('songPlanChoose', active);
   const title = byId<HTMLInputElement>('songTitle');
   if (title && title.value !== songTitle) title.value = songTitle;
   const slots = byId('songSlots');
