@@ -45,7 +45,7 @@ describe('capo', () => {
   });
 
   it.each<[unknown, number, number]>([
-    [-1, 0, 0], [13, 12, 12], [99, 0, 12], ['x', 5, 0], [null, 5, 0], [7.9, 0, 7],
+    [-1, 0, 0], [13, 12, 12], [99, 0, 12], ['x', 5, 0], [null, 5, 0], [7.9, 0, 7], [Infinity, 0, 12], [-Infinity, 5, 0],
   ])('setCapo(%j) from %i gives %i', async (value, from, expected) => {
     const { capo } = await page({ 'vonka.capo': String(from) });
     capo.setCapo(value);

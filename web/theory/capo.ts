@@ -55,7 +55,7 @@ export function capoBootHint(n: number): string {
 /** Sets the capo from any input (a selector value, a step, a stored fingering); false when it could not be stored. */
 export function setCapo(value: unknown): boolean {
   const reading = Math.trunc(Number(value));
-  const n = Number.isFinite(reading) ? clamp(reading, 0, CAPO_MAX) : 0;
+  const n = Number.isNaN(reading) ? 0 : clamp(reading, 0, CAPO_MAX);
   if (n === capo) {
     capoPanelRefresh.run();
     return true;
