@@ -8,26 +8,24 @@ import { live45Setup } from '../tuner/live-view';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import {
-  fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer, wireTransposeButtons,
+  fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
 } from '../composer/composer-setup';
 import { setupProjectFiles } from '../composer/project-files';
 import { setupVonka11, setupVonka22 } from './combined-setups';
 import { ui25Setup } from './comfort';
-import { installHostGlobals } from './host-bridge';
-import { askPersistentStorage } from './persistent-storage';
 import { wireQuit } from './quit';
+import { wireSoundShortcut } from './navigation';
 import { k46Setup } from './sidebar';
 
 export type Setup = readonly [name: string, run: () => void];
 
 export const BOOT_SETUPS: Setup[] = [
-  ['askPersistentStorage', askPersistentStorage],
-  ['installHostGlobals', () => installHostGlobals()],
   ['fillComposerSelectors', fillComposerSelectors],
   ['fillLibrarySelectors', fillLibrarySelectors],
   ['renderComposer', renderComposer],
   ['wireComposer', wireComposer],
   ['wireLibraryControls', wireLibraryControls],
+  ['wireSoundShortcut', wireSoundShortcut],
   ['wireQuit', wireQuit],
   ['setupVonka11', setupVonka11],
   ['setupCoach', setupCoach],
@@ -36,8 +34,6 @@ export const BOOT_SETUPS: Setup[] = [
   ['live45Setup', live45Setup],
   // In place of the home dashboard's setup: the file buttons, then a pending restore's project.
   ['setupProjectFiles', setupProjectFiles],
-  // The transpose buttons open setupVonka22's group.
-  ['wireTransposeButtons', wireTransposeButtons],
   ['setupVonka22', setupVonka22],
 ];
 

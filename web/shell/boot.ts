@@ -4,6 +4,8 @@ import { setConfig, type Config } from './config';
 import { BOOT_SETUPS, POST_INIT_SETUPS } from './boot-table';
 import { el } from './dom';
 import { k49Startup } from './first-launch';
+import { installHostGlobals } from './host-bridge';
+import { askPersistentStorage } from './persistent-storage';
 
 type BootWindow = Window & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };
 const win = window as BootWindow;
@@ -25,6 +27,9 @@ function finishSplash(force: boolean): void {
 }
 
 export async function boot(): Promise<void> {
+  // Outside the setup order: neither can fail, and the host may call in before the setups end.
+  askPersistentStorage();
+  installHostGlobals();
   try {
     await init();
     performance.mark('vonka:init-done');

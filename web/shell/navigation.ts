@@ -130,10 +130,14 @@ const NAV_ROW: Record<string, () => void> = {
   navLearn: () => showWorkspace('learn'),
   navStudio: () => showWorkspace('studio'),
   navCoach: () => openEntry('coach'),
-  navSound: openSoundStudio,
   navArr32: () => showWorkspace('arranger'),
   navWriter: () => showWorkspace('writer'),
 };
+
+/** The hidden `navSound` button, wired with the composer's controls: the `sound` target's action. */
+export function wireSoundShortcut(): void {
+  byId('navSound')?.addEventListener('click', openSoundStudio);
+}
 
 export function wireNavButtons(): void {
   for (const [id, action] of Object.entries(NAV_ROW)) byId(id)?.addEventListener('click', action);

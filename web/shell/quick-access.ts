@@ -83,7 +83,9 @@ function onKey(event: KeyboardEvent): void {
   }
   if (!quick22IsOpen()) return;
   if (event.key === 'Escape') {
+    // One Escape closes one layer: the drawer or the capo panel underneath stays as it was.
     event.preventDefault();
+    event.stopPropagation();
     quick22Close();
   } else if (event.key === 'Tab') {
     // Tab and Shift+Tab stay inside the dialog: the close button, the field and the results.
@@ -102,5 +104,6 @@ export function quick22Setup(): void {
   overlay()?.addEventListener('mousedown', (event) => {
     if (event.target === event.currentTarget) quick22Close();
   });
-  document.addEventListener('keydown', onKey);
+  // Captured, so the dialog on top hears its keys before the layers below it.
+  document.addEventListener('keydown', onKey, true);
 }
