@@ -40,7 +40,6 @@ export function synthesizePluck(sr: number, midi: number, instrument: string, at
   const a = 2 * Math.cos(omega) * 0.991;
   const loss = 0.991 * 0.991;
   const K = Math.max(1, Math.round(sr * model.pickNoise));
-  const pickGain = model.pick * kind.pick;
   const fade = 0.11 * sr;
   const onset = 0.0015 * sr;
   let lowpass = 0;
@@ -61,7 +60,7 @@ export function synthesizePluck(sr: number, midi: number, instrument: string, at
     // Added after `previous` was taken, so the transient does not feed the smoothing.
     if (i < K) {
       pick = 0.42 * pick + 0.58 * draw();
-      y += pick * pickGain * (1 - i / K) ** 2;
+      y += pick * model.pick * kind.pick * (1 - i / K) ** 2;
     }
     const next = a * body - loss * previousBody + y * (1 - loss) * 0.045;
     previousBody = body;

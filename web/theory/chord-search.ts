@@ -2,9 +2,12 @@
 import { C } from '../shell/config';
 import { qualityOrder, type Chord } from './chords';
 import { k49ParseChord, nameSides, plainText } from './chord-parser';
-import { k482ChordName } from './names';
+import { chordName, k482ChordName } from './names';
 
 export const MAX_MATCHES = 18;
+
+/** A search result's name, in the current notation. */
+export const k49ChordFormat = (chord: Chord): string => chordName(chord);
 
 /** What a search text is compared with: French name, letter name and family, without accents. */
 export function searchLabel(chord: Chord): string {

@@ -7,7 +7,7 @@ import { k46Go, showWorkspace, smoothBehavior } from '../shell/navigation';
 import { registerEntry } from '../shell/workspace-hooks';
 import { capo, CAPO_MAX, setCapo } from './capo';
 import { ALL, familyLabel, referenceQualityOrder } from './chord-catalogue';
-import { k49ChordMatches } from './chord-search';
+import { k49ChordFormat, k49ChordMatches } from './chord-search';
 import type { Chord } from './chords';
 import { favouriteChords } from './favourites';
 import { chordName, names } from './names';
@@ -71,7 +71,7 @@ export function k49GoToChord(chord: Chord): void {
 function resultButton(chord: Chord): HTMLElement {
   const hint = voicingOptions(chord).length ? 'Voir les positions et les notes' : 'Aucun doigté vérifié';
   return el('button', { class: 'k49-result', attrs: { type: 'button' }, on: { click: () => k49GoToChord(chord) } }, [
-    el('strong', { text: chordName(chord) }),
+    el('strong', { text: k49ChordFormat(chord) }),
     el('span', { text: hint }),
   ]);
 }
@@ -150,9 +150,26 @@ export function k47Setup(): void {
   redrawAll();
 }
 
-/** The search field and the favourites; the notation surfaces refresh with the rest. */
+/** The home page's search opens its first match directly; the button shows the no-match text instead. */
+function wireHomeSearch(field: string, list: string): void {
+  const openFirst = (): boolean => {
+    const [first] = k49ChordMatches(byId<HTMLInputElement>(field)?.value ?? '');
+    if (first) k49GoToChord(first);
+    return !!first;
+  };
+  byId(field)?.addEventListener('keydown', (event) => {
+    if ((event as KeyboardEvent).key !== 'Enter') return;
+    event.preventDefault();
+    openFirst();
+  });
+  byId('k49HomeSearchGo')?.addEventListener('click', () => {
+    if (!openFirst()) k49ShowSearchResults(field, list);
+  });
+}
+
+/** The search fields and the favourites; the notation surfaces refresh with the rest. */
 export function k49Setup(): void {
-  const [field, list] = SEARCHES[0];
-  byId(field)?.addEventListener('input', () => k49ShowSearchResults(field, list));
+  for (const [field, list] of SEARCHES) byId(field)?.addEventListener('input', () => k49ShowSearchResults(field, list));
+  wireHomeSearch(...SEARCHES[1]);
   k49RenderFavs();
 }
