@@ -5,7 +5,7 @@ import { stop } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transport, transportHooks, type TransportMark } from '../audio/transport';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { type ChordOrRest } from '../theory/chords';
 import { mode } from '../theory/key-state';
@@ -15,7 +15,7 @@ import { k33Chord, k33DurLabel } from '../theory/timed';
 import { songPanel } from './coach-view';
 import { defaultBeats, tempoField } from './controls';
 import { fileDownload } from './file-download';
-import { loadJSON, saveSongJSON } from './project-actions';
+import { loadJSON, saveSongJSON, songStatus } from './project-actions';
 import { songHasEntries, songSheet } from './song-sheet';
 import { songLiveFraction, songLiveTexts, type LiveItem } from './song-live';
 import {
@@ -46,8 +46,6 @@ import {
   songVerseCount,
 } from './song-state';
 import { announceComposerChange, prog, setProg } from './state';
-
-export const songStatus = statusLine('songStatus');
 
 /** Queue index and passage shown by the live display, −1 when idle. */
 export let songLiveIndex = -1;
