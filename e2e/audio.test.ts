@@ -1,7 +1,7 @@
 import { build } from 'esbuild';
 import { resolve } from 'node:path';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { goSidebar, openApp, useApp } from './harness';
 
 interface ChordReport {
   peak: number;
@@ -25,22 +25,13 @@ beforeAll(async () => {
 });
 
 describe('audio engine in the browser', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeEach(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser();
-    await skipWelcome(browser.context);
-  });
-  afterEach(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const app = useApp();
 
   it.each([22050, 48000])('renders a strummed chord through the bus at %i Hz: audible, below full scale, reproducible', async (rate) => {
-    await openApp(browser.page);
-    await browser.page.addScriptTag({ content: probe });
-    const report = await browser.page.evaluate(
+    const { page } = app;
+    await openApp(page);
+    await page.addScriptTag({ content: probe });
+    const report = await page.evaluate(
       (sampleRate) => (window as unknown as { vonkaAudioProbe: { chordReport(r: number): Promise<ChordReport> } }).vonkaAudioProbe.chordReport(sampleRate),
       rate,
     );
@@ -53,7 +44,7 @@ describe('audio engine in the browser', () => {
   });
 
   it('lists the outputs the browser offers and keeps the choice across a reload', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await context.addInitScript(() => {
       const outputs = [
         { kind: 'audiooutput', deviceId: 'default', label: 'Par défaut', groupId: 'g0' },
@@ -70,6 +61,7 @@ describe('audio engine in the browser', () => {
       };
     });
     await openApp(page);
+    await goSidebar(page, 'settings');
     const list = page.getByRole('combobox', { name: 'Sortie utilisée' });
     await page.getByRole('button', { name: /Sortie audio/ }).click();
     await expect.poll(() => list.locator('option').allTextContents()).toEqual(['Sortie système par défaut', 'Interface USB', 'Sortie 2']);
@@ -81,6 +73,7 @@ describe('audio engine in the browser', () => {
 
     await page.reload();
     await page.waitForSelector('#start-splash', { state: 'detached' });
+    await goSidebar(page, 'settings');
     expect(await page.textContent('#k50OutputStatus')).toBe('Sortie audio enregistrée');
     await expect.poll(() => list.inputValue()).toBe('usb-1');
     // A context made later, by any player, goes to the stored device.

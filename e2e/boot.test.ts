@@ -1,22 +1,13 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, ROOT_URL, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { describe, expect, it } from 'vitest';
+import { openApp, ROOT_URL, skipWelcome, useApp } from './harness';
 
 const PREVIEW = '#k49ModalPreview span';
 
 describe('page boot', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeEach(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser();
-  });
-  afterEach(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const app = useApp({ welcome: true });
 
   it('holds the splash at least 1.9 s, then removes it', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await skipWelcome(context);
     await context.addInitScript(() => {
       new MutationObserver((_, observer) => {
@@ -33,7 +24,7 @@ describe('page boot', () => {
   });
 
   it('welcomes a first start in the stored notation and keeps the choice', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await context.addInitScript(() => {
       if (!sessionStorage.getItem('seeded')) {
         localStorage.setItem('vonka482.notation', 'fr');
@@ -63,7 +54,7 @@ describe('page boot', () => {
   });
 
   it('uses a configuration supplied by the host without fetching one', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     const config = await (await fetch(ROOT_URL + 'config.json')).json();
     await skipWelcome(context);
     await context.addInitScript((c) => ((window as unknown as { CHORD_CONFIG: unknown }).CHORD_CONFIG = c), config);
@@ -75,7 +66,7 @@ describe('page boot', () => {
   });
 
   it('shows the error heading at once when the configuration is missing', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await context.route('**/config.json', (route) => route.fulfill({ status: 404, contentType: 'text/plain', body: '404 page not found\n' }));
     await page.goto(ROOT_URL);
     const heading = page.locator('h1.boot-error');
@@ -85,20 +76,20 @@ describe('page boot', () => {
   });
 
   it('quits the launcher and says so', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await skipWelcome(context);
     await openApp(page);
     await page.click('#k46Quit');
     await page.getByRole('heading', { name: "Vonk'a est fermé" }).waitFor();
     expect(await page.textContent('body')).toContain('Tu peux fermer cet onglet.');
-    expect(await launcher.exited).toBe(0);
+    expect(await app.launcher.exited).toBe(0);
   });
 
   it('stays usable when the launcher is already gone', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await skipWelcome(context);
     await openApp(page);
-    await launcher.stop();
+    await app.launcher.stop();
     await page.click('#k46Quit');
     await page.waitForFunction(() => document.getElementById('saveStatus')?.textContent === 'Ferme cette fenêtre pour quitter.');
     expect(await page.locator('#quit').count()).toBe(1);

@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { openApp, useApp } from './harness';
 
 interface Hooks {
   transport(): { ctx: AudioContext; source: string } | null;
@@ -27,21 +27,12 @@ async function watchHighlight(page: Page): Promise<void> {
 
 // The road of a typical request: a key, degree buttons, ▶ Écouter, the highlight following the pass.
 describe('composer in the browser', () => {
-  let launcher: Launcher;
-  let browser: Browser;
+  const app = useApp({ perFile: true, testHooks: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
   let page: Page;
   beforeAll(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser(['--autoplay-policy=no-user-gesture-required']);
-    await skipWelcome(browser.context);
-    await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
-    page = browser.page;
+    page = app.page;
     await openApp(page);
     await page.evaluate(() => document.getElementById('navStudio')!.click());
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await launcher?.stop();
   });
 
   it('builds a progression from the key’s degree buttons, and the coach follows it', async () => {

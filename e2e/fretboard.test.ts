@@ -1,52 +1,33 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { goSidebar, openApp, useApp } from './harness';
 
-interface NeckHooks {
-  attach(target: string): void;
-  redraw(): void;
-  registerNeck(target: string, source: { chord?: () => unknown }): void;
-}
 interface TestWindow {
-  vonkaTest: { necks: NeckHooks; neckPlayer: { last(): { midi: number; when: number; state: string } | null } };
+  vonkaTest: { neckPlayer: { last(): { midi: number; when: number; state: string } | null } };
 }
 
-/** Hosts the composer neck (no workspace shows it yet) with Do majeur as its chord. */
-async function mountNeck(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    if (!document.getElementById('fretboard')) {
-      const panel = document.createElement('section');
-      panel.innerHTML =
-        '<div class="k484-scroll"><svg id="fretboard" class="k484-neck"></svg></div><p id="fretInfo" role="status"></p>';
-      document.querySelector('.workspace:not([hidden])')!.prepend(panel);
-    }
-    const { necks } = (window as unknown as TestWindow).vonkaTest;
-    necks.registerNeck('fretboard', { chord: () => ({ root: 0, quality: 'maj' }) });
-    necks.attach('fretboard');
-    necks.redraw();
-  });
+/** The composer's neck, as a user reaches it: studio, harmony group, Do added from the key of Do, chord view. */
+async function showDoMajor(page: Page): Promise<void> {
+  await goSidebar(page, 'studio');
+  if (!(await page.locator('#k497HarmonyGroup').evaluate((d) => (d as HTMLDetailsElement).open))) {
+    await page.click('#k497HarmonyGroup > summary');
+  }
+  await page.selectOption('#tonic', '0');
+  await page.selectOption('#mode', 'major');
+  await page.locator('#degrees button', { hasText: 'Do · C' }).click();
+  await page.click('#showChord');
 }
 
+const TOOLS = '#neckPanel .k484-tools';
 const cell = (string: number, fret: number) => `#fretboard [data-string="${string}"][data-fret="${fret}"]`;
 
 describe('interactive neck', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeEach(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser();
-    await skipWelcome(browser.context);
-    await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
-  });
-  afterEach(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const app = useApp({ testHooks: true });
 
   it('plays a clicked cell on a running context and describes it; the keyboard does the same and keeps focus', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
-    await mountNeck(page);
+    await showDoMajor(page);
     expect(await page.locator('#fretboard [role=button]').count()).toBe(96);
 
     await page.click(cell(1, 1));
@@ -63,9 +44,9 @@ describe('interactive neck', () => {
   });
 
   it('follows the capo and keeps the left-handed and selection toggles across a reload', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
-    await mountNeck(page);
+    await showDoMajor(page);
     await page.click('#k492CapoTab');
     await page.selectOption('#capoSelect', '2');
     await page.keyboard.press('Escape');
@@ -74,13 +55,13 @@ describe('interactive neck', () => {
     // Do under capo 2 is the open La♯ shape x 1 3 3 3 1: played strings sit on frets 3 and 5.
     expect(await page.locator('#fretboard .k484-fingering').count()).toBe(5);
 
-    await page.click('text=↔ Mode gaucher');
-    await page.click('text=● Toutes les notes affichées');
+    await page.click(`${TOOLS} >> text=↔ Mode gaucher`);
+    await page.click(`${TOOLS} >> text=● Toutes les notes affichées`);
     await page.reload();
     await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
-    await mountNeck(page);
-    expect(await page.textContent('.k484-tools')).toContain('↔ Mode gaucher activé');
-    expect(await page.getAttribute('.k484-tools button >> nth=0', 'aria-pressed')).toBe('false');
+    await showDoMajor(page);
+    expect(await page.textContent(TOOLS)).toContain('↔ Mode gaucher activé');
+    expect(await page.getAttribute(`${TOOLS} button >> nth=0`, 'aria-pressed')).toBe('false');
     expect(await page.locator('#fretboard .k484-other').count()).toBe(0);
     // Mirrored: the high Mi on fret 3 (Sol) sits at the mirrored place; the string names stay upright, on the right.
     expect(Number(await page.getAttribute(`${cell(0, 3)} circle`, 'cx'))).toBe(1060 - 230);

@@ -1,6 +1,6 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { goSidebar, openApp, useApp } from './harness';
 
 const SIDEBAR_TARGETS: [target: string, workspace: string, path: string][] = [
   ['reference', 'k47ReferenceWorkspace', 'Bibliothèque'],
@@ -33,35 +33,11 @@ const path = (page: Page) => page.textContent('#k491CurrentPath');
 const focusedId = (page: Page) => page.evaluate(() => document.activeElement?.id ?? '');
 const lastWorkspace = (page: Page) => page.evaluate(() => localStorage.getItem('vonka21.lastWorkspace'));
 
-/** Clicks a sidebar button, unfolding its group first when it sits in a closed one. */
-async function goSidebar(page: Page, target: string): Promise<void> {
-  const button = page.locator(`#k46Sidebar [data-k46-target="${target}"]`);
-  const group = page.locator('#k46Sidebar details.k46-group', { has: page.locator(`[data-k46-target="${target}"]`) });
-  if ((await group.count()) > 0 && !(await group.evaluate((d) => (d as HTMLDetailsElement).open))) {
-    await group.locator('summary').click();
-  }
-  await button.click();
-}
-
 describe('navigation', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeAll(async () => {
-    launcher = await startLauncher();
-  });
-  afterAll(async () => {
-    await launcher?.stop();
-  });
-  beforeEach(async () => {
-    browser = await openBrowser();
-    await skipWelcome(browser.context);
-  });
-  afterEach(async () => {
-    await browser?.close();
-  });
+  const app = useApp();
 
   it('shows the workspace, path and title of every sidebar target', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     expect(await shownWorkspaces(page)).toEqual(['homeWorkspace']);
     expect(await page.title()).toBe("Vonk'a 5.0 — Accueil");
@@ -86,7 +62,7 @@ describe('navigation', () => {
   });
 
   it('remembers the last workspace for the listed ones only, and always starts on home', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     expect(await lastWorkspace(page)).toBeNull();
     await goSidebar(page, 'studio');
@@ -106,7 +82,7 @@ describe('navigation', () => {
   });
 
   it('opens quick access with Ctrl+K, searches in French, and gives the focus back', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     const overlay = page.locator('#quick22Overlay');
 
@@ -152,7 +128,7 @@ describe('navigation', () => {
   });
 
   it('turns the sidebar into a drawer on a narrow window', async () => {
-    const { page } = browser;
+    const { page } = app;
     await page.setViewportSize({ width: 800, height: 900 });
     await openApp(page);
     const sidebar = page.locator('#k46Sidebar');
@@ -182,7 +158,7 @@ describe('navigation', () => {
   });
 
   it('keeps comfort mode and the collapsed sidebar across a reload', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     await page.click('#ui25Comfort');
     await page.click('#k46SideCollapse');
@@ -200,7 +176,7 @@ describe('navigation', () => {
   });
 
   it('sets the capo from the header panel and keeps it after a reload', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     const panel = page.locator('#k492CapoPanel');
     expect(await page.textContent('#k492CapoValue')).toBe('Off');

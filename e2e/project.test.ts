@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { describe, expect, it } from 'vitest';
+import { goSidebar, openApp, useApp } from './harness';
 
 const PROJECT_KEYS = [
   'format', 'version', 'lab', 'tuner', 'writer', 'mixer', 'tonic', 'mode', 'seventh', 'tempo', 'beats', 'chords',
@@ -28,11 +28,7 @@ function project(changes: Record<string, unknown> = {}) {
 
 const file = (name: string, value: unknown) => ({ name, mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(value)) });
 
-async function goStudio(page: Page): Promise<void> {
-  const group = page.locator('#k46Sidebar details.k46-group', { has: page.locator('[data-k46-target="studio"]') });
-  if ((await group.count()) > 0 && !(await group.evaluate((d) => (d as HTMLDetailsElement).open))) await group.locator('summary').click();
-  await page.click('#k46Sidebar [data-k46-target="studio"]');
-}
+const goStudio = (page: Page) => goSidebar(page, 'studio');
 
 async function openSongPanel(page: Page): Promise<void> {
   if (!(await page.locator('#k497SongGroup').evaluate((d) => (d as HTMLDetailsElement).open))) await page.click('#k497SongGroup > summary');
@@ -49,24 +45,10 @@ async function download(page: Page, click: () => Promise<void>): Promise<{ name:
 }
 
 describe('project files and backups', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeAll(async () => {
-    launcher = await startLauncher();
-  });
-  afterAll(async () => {
-    await launcher?.stop();
-  });
-  beforeEach(async () => {
-    browser = await openBrowser();
-    await skipWelcome(browser.context);
-  });
-  afterEach(async () => {
-    await browser?.close();
-  });
+  const app = useApp();
 
   it('saves a project, and opens it again only once the user agrees', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     await goStudio(page);
     answerNext(page, true);
@@ -92,7 +74,7 @@ describe('project files and backups', () => {
   });
 
   it('restores a full backup after a reload, with its project', async () => {
-    const { context, page } = browser;
+    const { context, page } = app;
     await context.addInitScript(() => {
       if (sessionStorage.getItem('seeded')) return;
       sessionStorage.setItem('seeded', '1');
@@ -134,7 +116,7 @@ describe('project files and backups', () => {
   });
 
   it('shows imported markup as plain text and runs none of it', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openApp(page);
     await goStudio(page);
     await openSongPanel(page);

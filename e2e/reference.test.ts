@@ -1,6 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { openApp, useApp } from './harness';
 
 const CARDS = '#k47ChordCards .k47-card';
 
@@ -13,20 +13,10 @@ async function openReference(page: Page): Promise<void> {
 const favourites = (page: Page) => page.locator('#k49Favorites button').allTextContents();
 
 describe('reference workspace', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeEach(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser();
-    await skipWelcome(browser.context);
-  });
-  afterEach(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const app = useApp();
 
   it('lists the catalogue 12 at a time and narrows it with the filters', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openReference(page);
     expect(await page.textContent('#k47ChordCount')).toBe(
       '276 accords pour les filtres choisis · 276 avec au moins un doigté vérifié.',
@@ -50,7 +40,7 @@ describe('reference workspace', () => {
   });
 
   it('finds chords by name, opens one in the catalogue and sends it to the composer', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openReference(page);
     await page.fill('#k49ChordSearch', 'fa dièse m7');
     expect(await page.locator('#k49ChordResults button').allTextContents()).toEqual(
@@ -74,7 +64,7 @@ describe('reference workspace', () => {
   });
 
   it('keeps a favourite across a reload', async () => {
-    const { page } = browser;
+    const { page } = app;
     await openReference(page);
     await page.locator(CARDS, { hasText: 'Dom · Cm' }).click();
     expect(await page.textContent('#k49FavoriteToggle')).toBe('☆ Ajouter aux favoris');

@@ -1,5 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { openApp, useApp } from './harness';
 
 interface Hooks {
   playArrangement(queue: unknown[], source: string): boolean;
@@ -11,22 +11,11 @@ type TestWindow = Window & { vonkaTest: Hooks; marked: number[] };
 
 // The page's own transport, reached through the test hooks; sound starts without a user gesture.
 describe('transport in the browser', () => {
-  let launcher: Launcher;
-  let browser: Browser;
-  beforeEach(async () => {
-    launcher = await startLauncher();
-    browser = await openBrowser(['--autoplay-policy=no-user-gesture-required']);
-    await skipWelcome(browser.context);
-    await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
-    await openApp(browser.page);
-  });
-  afterEach(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const app = useApp({ testHooks: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  beforeEach(() => openApp(app.page));
 
   it('plays a four-chord list to its end, marking each entry in turn', async () => {
-    const { page } = browser;
+    const { page } = app;
     const started = await page.evaluate(() => {
       const win = window as unknown as TestWindow;
       const hooks = win.vonkaTest;
@@ -44,7 +33,7 @@ describe('transport in the browser', () => {
   });
 
   it('closes the shared context on the global stop', async () => {
-    const { page } = browser;
+    const { page } = app;
     const state = await page.evaluate(async () => {
       const hooks = (window as unknown as TestWindow).vonkaTest;
       hooks.playArrangement([{ chord: { root: 4, quality: 'min' }, beats: 16 }], 'progression');

@@ -3,8 +3,8 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { openApp, openBrowser, skipWelcome, startLauncher, type Browser, type Launcher } from './harness';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openApp, useApp } from './harness';
 
 const RATE = 44100;
 
@@ -36,33 +36,22 @@ const trackStates = (page: Page) =>
   page.evaluate(() => (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams.flatMap((s) => s.getTracks().map((t) => t.readyState)));
 
 describe('tuner on the fake microphone', () => {
-  let launcher: Launcher;
-  let browser: Browser | undefined;
+  const app = useApp({ browser: false });
   let dir: string;
-
-  beforeAll(async () => {
+  beforeAll(() => {
     dir = mkdtempSync(join(tmpdir(), 'vonka-tuner-'));
-    launcher = await startLauncher();
   });
-  afterEach(async () => {
-    await browser?.close();
-    browser = undefined;
-  });
-  afterAll(async () => {
-    await launcher?.stop();
-    rmSync(dir, { recursive: true, force: true });
-  });
+  afterAll(() => rmSync(dir, { recursive: true, force: true }));
 
   async function openWithTone(hz: number): Promise<Page> {
     const wav = join(dir, `tone-${hz}.wav`);
     toneWav(wav, hz);
-    browser = await openBrowser([
+    const page = await app.open([
       '--use-fake-ui-for-media-stream',
       '--use-fake-device-for-media-stream',
       `--use-file-for-fake-audio-capture=${wav}%noloop`,
     ]);
-    await skipWelcome(browser.context);
-    await browser.context.addInitScript(() => {
+    await app.context.addInitScript(() => {
       const captured: MediaStream[] = [];
       (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams = captured;
       const original = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
@@ -72,8 +61,8 @@ describe('tuner on the fake microphone', () => {
         return stream;
       };
     });
-    await openApp(browser.page);
-    return browser.page;
+    await openApp(page);
+    return page;
   }
 
   it('shows La (A2) in tune at 110 Hz, lists its places in Guitar Live, and releases the track on stop', async () => {
