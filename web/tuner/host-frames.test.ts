@@ -42,13 +42,16 @@ describe('decodeHostFrame', () => {
 });
 
 describe('tunerReceiveNativeSamples', () => {
-  function setup(chordSink: boolean) {
+  function setup(chordSink: boolean, stopOnPitch = false) {
     const log: string[] = [];
     let clock = 1000;
     let running = true;
     const receive = createNativeSamplesReceiver({
       isRunning: () => running,
-      receivePitchFrame: (samples, rate) => log.push(`pitch ${samples.length} ${rate} ${samples[0] * 32768}`),
+      receivePitchFrame: (samples, rate) => {
+        log.push(`pitch ${samples.length} ${rate} ${samples[0] * 32768}`);
+        if (stopOnPitch) running = false;
+      },
       chordFrames: createChordFrameRouter({
         now: () => clock,
         sink: () => (chordSink ? (samples, rate) => log.push(`chord ${samples.length} ${rate}`) : null),
@@ -88,6 +91,13 @@ describe('tunerReceiveNativeSamples', () => {
     quiet.receive(encode(ramp(16384)), 48000);
     expect([...host.log, ...quiet.log].every((l) => l.startsWith('pitch'))).toBe(true);
     expect(host.log.length + quiet.log.length).toBe(2);
+  });
+
+  it('sends no chord frame once a pitch listener has stopped the microphone', () => {
+    const host = setup(true, true);
+    host.receive(encode(ramp(16384)), 48000);
+    expect(host.log).toHaveLength(1);
+    expect(host.log[0]).toMatch(/^pitch/);
   });
 
   it('ignores refused frames silently and everything while stopped', () => {

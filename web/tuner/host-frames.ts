@@ -43,7 +43,7 @@ export interface NativeSamplesDeps {
 
 export function createNativeSamplesReceiver(
   deps: NativeSamplesDeps,
-): (base64: string, sampleRate: unknown) => void {
+): (base64: unknown, sampleRate: unknown) => void {
   return function tunerReceiveNativeSamples(base64, sampleRate) {
     if (!deps.isRunning()) return;
     try {
@@ -51,7 +51,8 @@ export function createNativeSamplesReceiver(
       if (!frame) return;
       const { samples, sampleRate: rate } = frame;
       deps.receivePitchFrame(samples.subarray(samples.length - PITCH_FRAME_SIZE), rate);
-      if (samples.length === CHORD_FRAME_SIZE) deps.chordFrames.offer(samples, rate);
+      // A pitch listener may have stopped the microphone.
+      if (samples.length === CHORD_FRAME_SIZE && deps.isRunning()) deps.chordFrames.offer(samples, rate);
     } catch {
       deps.reportError(HOST_FRAME_ERROR);
     }

@@ -67,7 +67,7 @@ export function live45DrawFretboard(): void {
       const midi = open + fret;
       const label = live45PitchLabel(midi);
       const classes = ['live45-cell', midi === heard ? 'heard' : '', midi === target ? 'target' : ''].filter(Boolean).join(' ');
-      return el('td', {}, [el('button', {
+      return el('td', { class: fret === 0 ? 'live45-open' : '' }, [el('button', {
         class: classes,
         text: cellName(midi),
         attrs: { type: 'button', 'aria-label': `${label}, corde ${stringNumber(string)}, case ${fret}` },
@@ -78,6 +78,7 @@ export function live45DrawFretboard(): void {
       })]);
     }),
   ])).reverse();
+  table.classList.toggle('left-handed', k484LeftHanded);
   fill(table, [el('caption', { text: 'Manche interactif — positions possibles' }), head, el('tbody', {}, rows)]);
 }
 

@@ -169,7 +169,9 @@ function syncControls(): void {
   setText('k411TuningLabel', tuningSummary(tunerSettingsState));
 }
 
+/** Any change of tuning, mode, reference or string: the held readings belong to the old settings. */
 function applySettings(next: TunerSettings): void {
+  pitchIntake.reset();
   const before = tunerSettingsState;
   setTunerSettingsState(next);
   // A string checked against another tuning or reference is not known to be right any more.
@@ -182,7 +184,6 @@ function applySettings(next: TunerSettings): void {
 
 /** Every settings change: forget the held readings, redraw, show the idle display and store. */
 export function tunerChange(patch: Partial<TunerSettings>): void {
-  pitchIntake.reset();
   applySettings({ ...tunerSettingsState, ...patch });
   tunerPersist();
 }
