@@ -56,8 +56,8 @@ describe('audio engine in the browser', () => {
       // The fake devices do not exist for the audio stack: record the switches instead of making them.
       const switched: string[] = [];
       (window as unknown as { switched: string[] }).switched = switched;
-      AudioContext.prototype.setSinkId = async function (id: string | AudioSinkOptions) {
-        switched.push(String(id));
+      (AudioContext.prototype as AudioContext & { setSinkId(id: string): Promise<void> }).setSinkId = async function (id: string) {
+        switched.push(id);
       };
     });
     await openApp(page);

@@ -6,6 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { CHROMIUM } from './local-app.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -14,16 +15,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const ART = [
   { name: 'brand_logo', width: 512, height: 512, transparent: true },
   { name: 'academy_fingers', width: 1122, height: 1402, transparent: false },
-];
-
-const CHROMIUM_ARGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
 ];
 
 function pageFor(svg, { width, height }) {
@@ -39,11 +30,7 @@ async function main() {
   if (unknown.length) throw new Error(`unknown artwork: ${unknown.join(', ')}`);
   const jobs = wanted.length ? ART.filter((a) => wanted.includes(a.name)) : ART;
 
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: CHROMIUM_ARGS,
-  });
+  const browser = await chromium.launch(CHROMIUM);
   try {
     for (const art of jobs) {
       const svg = await readFile(path.join(root, 'web/art', `${art.name}.svg`), 'utf8');

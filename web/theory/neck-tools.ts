@@ -2,11 +2,10 @@
 // notation) and the legend below it, built once at boot.
 import { el } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { exposeForTests } from '../shell/test-hooks';
 import { k484Redraw } from './fretboard';
 import { k484Arpeggiate } from './neck-player';
 import {
-  k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, registerNeck, setLeftHanded, setShowAll, type NeckTarget,
+  k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
 } from './neck-state';
 import { isNotation, k482Notation, setNotation } from './notation';
 import { positionRedraw } from './positions';
@@ -101,6 +100,3 @@ export function k484Setup(): void {
   positionRedraw.add(k484Redraw);
   k484Redraw();
 }
-
-// Browser tests mount a neck that no workspace hosts yet.
-exposeForTests('necks', { attach: k484AttachTools, redraw: k484Redraw, registerNeck });
