@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 npm run --silent build:web
-bash launcher/scripts/build-linux.sh
+bash launcher/scripts/build.sh linux

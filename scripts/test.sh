@@ -11,7 +11,7 @@ npm run --silent typecheck
 echo "== web unit tests"
 npx vitest run
 echo "== launcher tests and Windows executable"
-bash launcher/scripts/build-windows.sh
+bash launcher/scripts/build.sh windows
 bash scripts/isolated.sh bash launcher/scripts/test.sh
 echo "== browser tests"
 bash scripts/isolated.sh npx vitest run --config vitest.e2e.config.ts

@@ -13,7 +13,7 @@ seconds=${SECONDS_PER_ROUND:-3}
 connections=${CONNECTIONS:-4}
 nginx_port=48380
 
-[ -x "$launcher" ] && [ -f "$page" ] || { echo "build the launcher first (launcher/scripts/build-linux.sh)" >&2; exit 1; }
+[ -x "$launcher" ] && [ -f "$page" ] || { echo "build the launcher first (launcher/scripts/build.sh linux)" >&2; exit 1; }
 command -v nginx >/dev/null || { echo "nginx (Debian nginx-light) is missing" >&2; exit 1; }
 
 work=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Launcher tests: unit and integration (CTest), then the Windows executable under wine.
-# Expects build-linux.sh and build-windows.sh to have run.
+# Expects `build.sh linux` and `build.sh windows` to have run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 for built in build/launcher/vonka build/windows/Vonka.exe; do

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the launcher carrying build/web:
+#   build.sh linux    → build/launcher/vonka (Release) and its tests
+#   build.sh windows  → build/windows/Vonka.exe (static, GUI subsystem), cross-built with mingw-w64
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+case "${1:-}" in
+  linux) out="$root/build/launcher"; extra=() ;;
+  windows) out="$root/build/windows"; extra=(-DCMAKE_TOOLCHAIN_FILE="$root/launcher/cmake/mingw-w64.cmake") ;;
+  *) echo "usage: $0 linux|windows" >&2; exit 2 ;;
+esac
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+[ -f "$out/CMakeCache.txt" ] && generator=()
+cmake -S "$root/launcher" -B "$out" "${generator[@]}" "${extra[@]}" \
+  -DCMAKE_BUILD_TYPE=Release -DVONKA_WEB_DIR="$root/build/web" >/dev/null
+cmake --build "$out" -j 2
