@@ -40,7 +40,14 @@ const isAcademyProgress = (value: unknown) =>
   value.done.length <= 11 &&
   value.done.every((n) => Number.isInteger(n) && n >= 0 && n <= 10);
 
-const isLibraryEntry = (entry: unknown) =>
+/** A Guitar Lab library entry as the library stores it: a name, a save date and a project. */
+export interface LibraryEntry {
+  name: string;
+  saved: string;
+  project: Record<string, unknown>;
+}
+
+export const isLibraryEntry = (entry: unknown): entry is LibraryEntry =>
   isRecord(entry) &&
   typeof entry.name === 'string' &&
   typeof entry.saved === 'string' &&

@@ -37,14 +37,17 @@ export interface LoadOptions {
   fromSongBuilder?: boolean;
   /** The user already agreed (a full restore, a library entry opened after its own question). */
   confirmed?: boolean;
+  /** Another status line that also gets the composer's message (a load started away from the composer). */
+  report?: (text: string) => void;
 }
 
 export type LoadResult = { outcome: 'loaded' | 'cancelled' } | { outcome: 'refused'; reason: string };
 
-function refuse(reason: string, fromSongBuilder: boolean): LoadResult {
+function refuse(reason: string, options: LoadOptions): LoadResult {
   const text = `Impossible de charger ce fichier : ${reason}`;
   setStatus(text);
-  if (fromSongBuilder) songStatus(text);
+  options.report?.(text);
+  if (options.fromSongBuilder) songStatus(text);
   return { outcome: 'refused', reason };
 }
 
@@ -52,16 +55,18 @@ function refuse(reason: string, fromSongBuilder: boolean): LoadResult {
 export function loadProjectText(text: string, options: LoadOptions = {}): LoadResult {
   const fromSongBuilder = options.fromSongBuilder ?? false;
   const prepared = prepareProjectText(text);
-  if (!prepared.ok) return refuse(prepared.reason, fromSongBuilder);
+  if (!prepared.ok) return refuse(prepared.reason, options);
   if (!options.confirmed && !confirmAction(LOAD_QUESTION)) {
-    setStatus('Ouverture annulée : ta composition actuelle est conservée.');
+    const cancelled = 'Ouverture annulée : ta composition actuelle est conservée.';
+    setStatus(cancelled);
+    options.report?.(cancelled);
     if (fromSongBuilder) songStatus('Ouverture annulée : ta chanson actuelle est conservée.');
     return { outcome: 'cancelled' };
   }
   try {
     applyProject(prepared.project);
   } catch (error) {
-    return refuse(error instanceof Error ? error.message : String(error), fromSongBuilder);
+    return refuse(error instanceof Error ? error.message : String(error), options);
   }
   setStatus('Composition restaurée.');
   if (fromSongBuilder) songStatus(`✓ Chanson « ${songTitle} » chargée, avec ses sections et leur ordre.`);

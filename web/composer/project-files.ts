@@ -1,7 +1,7 @@
-// Boot step for project files and backups: the composer's and the home page's file buttons, the
-// settings page's backup buttons when present, then a pending restore's project.
+// The file buttons of project files and backups: the composer's, the home page's and, when present,
+// the settings page's. The home dashboard's setup wires them, then finishes a pending restore.
 import { byId } from '../shell/dom';
-import { dash21Backup, dash21ImportFile, finishPendingRestore } from './backup-actions';
+import { dash21Backup, dash21ImportFile } from './backup-actions';
 import { loadJSON, saveJSON, saveTXT } from './project-actions';
 import './song-view';
 
@@ -17,11 +17,10 @@ function wireFileInput(buttonIds: string[], inputId: string, open: (file: File |
   });
 }
 
-export function setupProjectFiles(): void {
+export function wireProjectFiles(): void {
   byId('saveJson')?.addEventListener('click', saveJSON);
   byId('saveTxt')?.addEventListener('click', saveTXT);
   wireFileInput(['loadJson'], 'loadFile', (file) => file && void loadJSON(file));
   for (const id of ['dash21Backup', 'k412Backup']) byId(id)?.addEventListener('click', dash21Backup);
   wireFileInput(['dash21Restore', 'k412Restore'], 'dash21BackupFile', (file) => void dash21ImportFile(file));
-  finishPendingRestore();
 }

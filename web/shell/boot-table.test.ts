@@ -7,8 +7,7 @@ const INIT_ORDER = [
   'wireComposer', 'wireLibraryControls', 'wireSoundShortcut', 'wireQuit',
   'setupVonka11', 'setupCoach', 'setupRhythm', 'setupPractice', 'swInitialize', 'setupSoundStudio',
   'realSetupUi', 'tunerSetup', 'live45Setup', 'setupGuitarLab',
-  // Until the dashboard exists, the project files' setup holds its place (it finishes a pending restore).
-  'setupVonka21', 'setupProjectFiles',
+  'setupVonka21',
   'setupVonka22', 'k23Setup', 'master24Setup', 'tab26Setup',
 ];
 const POST_INIT_ORDER = [

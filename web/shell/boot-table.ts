@@ -3,16 +3,17 @@ import { vonkaOutputSetup } from '../audio/output';
 import { setupRhythm } from '../audio/rhythm-panel';
 import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-selectors';
 import { k484Setup } from '../theory/neck-tools';
-import { k47Setup, k49Setup } from '../theory/reference-view';
+import { k47Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
 } from '../composer/composer-setup';
-import { setupProjectFiles } from '../composer/project-files';
-import { setupVonka11, setupVonka22 } from './combined-setups';
+import { k49Setup, setupVonka11, setupVonka22 } from './combined-setups';
+import { setupVonka21 } from './dashboard';
 import { ui25Setup } from './comfort';
+import { k482SetupNotation, k49RefreshNotation } from './notation-setting';
 import { wireQuit } from './quit';
 import { wireSoundShortcut } from './navigation';
 import { k46Setup } from './sidebar';
@@ -32,8 +33,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['setupRhythm', setupRhythm],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
-  // In place of the home dashboard's setup: the file buttons, then a pending restore's project.
-  ['setupProjectFiles', setupProjectFiles],
+  ['setupVonka21', setupVonka21],
   ['setupVonka22', setupVonka22],
 ];
 
@@ -41,8 +41,10 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
   ['k46Setup', k46Setup],
   ['k47Setup', k47Setup],
+  ['k482SetupNotation', k482SetupNotation],
   ['k484Setup', k484Setup],
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
   ['k497ComposerSetup', k497ComposerSetup],
+  ['k49RefreshNotation', k49RefreshNotation],
 ];
