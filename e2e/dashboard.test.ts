@@ -84,6 +84,25 @@ describe('home dashboard', () => {
     expect(await shown(page, 'studioWorkspace')).toBe(true);
   });
 
+  it('opens the latest library project only once the user agrees', async () => {
+    const { page } = app;
+    const project = { format: 'Vonka', version: 14, tonic: 9, mode: 'minor', chords: [{ root: 9, quality: 'min', beats: 4 }, { root: 5, quality: 'maj', beats: 4 }] };
+    await page.context().addInitScript((entry) => {
+      localStorage.setItem('vonka.library.2.0', JSON.stringify([entry]));
+    }, { name: 'Ballade <i>du soir</i>', saved: '2025-03-02T18:20:00.000Z', project });
+    await openApp(page);
+    expect(await page.textContent('#dash21LastSong')).toBe('Dernier projet enregistré : « Ballade <i>du soir</i> » · 02/03/2025');
+    page.once('dialog', (dialog) => void dialog.dismiss());
+    await page.click('#dash21Resume');
+    expect(await page.textContent('#dash21Status')).toBe('Ouverture annulée : ta composition actuelle est conservée.');
+    expect(await page.textContent('#homeChordCount')).toBe('0');
+    page.once('dialog', (dialog) => void dialog.accept());
+    await page.click('#dash21Resume');
+    expect(await shown(page, 'songwriterWorkspace')).toBe(true);
+    await goSidebar(page, 'home');
+    expect(await page.textContent('#homeChordCount')).toBe('2');
+  });
+
   it('finds "lam" from the home search and opens it in the reference', async () => {
     const { page } = app;
     await openApp(page);
