@@ -1,10 +1,13 @@
 // Boot steps that gather several features, each in its fixed place: setupVonka11 runs the capo
 // selector, the navigation buttons and the lessons, then shows home; setupVonka22 runs the transpose
-// buttons, ear training and quick access.
+// buttons, ear training and quick access; k49Setup runs the chord search and favourites, then the
+// settings page.
 import { wireTransposeButtons } from '../composer/composer-setup';
+import { k49Setup as k49SearchSetup } from '../theory/reference-view';
 import { k492SetupCapo } from './capo-panel';
 import { showWorkspace, wireNavButtons } from './navigation';
 import { quick22Setup } from './quick-access';
+import { k412SetupSettings } from './settings';
 
 export function setupVonka11(): void {
   k492SetupCapo();
@@ -16,4 +19,9 @@ export function setupVonka11(): void {
 export function setupVonka22(): void {
   wireTransposeButtons();
   quick22Setup();
+}
+
+export function k49Setup(): void {
+  k49SearchSetup();
+  k412SetupSettings();
 }

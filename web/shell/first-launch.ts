@@ -1,17 +1,12 @@
 // First start: the notation welcome dialog, then the sample-bank offer.
-import { byId, cycleFocus, el, fill } from './dom';
+import { byId, cycleFocus } from './dom';
+import { k49RenderPreview } from './notation-preview';
+import { k482SetNotation } from './notation-setting';
 import { readRaw, writeRaw } from './storage';
-import { k482ChordName } from '../theory/names';
-import { k482Notation, setNotation, type Notation } from '../theory/notation';
+import { k482Notation, type Notation } from '../theory/notation';
 
 export const NOTATION_CONFIRMED_KEY = 'vonka49.notationConfirmed.v1';
 const STARTUP_WAIT_MS = 2100;
-const PREVIEW_CHORDS = [
-  { root: 0, quality: 'maj' },
-  { root: 9, quality: 'min' },
-  { root: 6, quality: 'min' },
-  { root: 2, quality: '7' },
-];
 
 /** Later features (the sample-bank offer) add the steps that follow the welcome dialog. */
 export const startupSteps: (() => Promise<void> | void)[] = [];
@@ -25,11 +20,7 @@ function chosenNotation(): Notation {
   return value === 'fr' || value === 'en' ? value : 'both';
 }
 
-function renderPreview(notation: Notation): void {
-  const preview = byId('k49ModalPreview');
-  if (!preview) return;
-  fill(preview, PREVIEW_CHORDS.map((chord) => el('span', { class: 'k49-preview-chord', text: k482ChordName(chord, notation) })));
-}
+const renderPreview = (notation: Notation) => k49RenderPreview('k49ModalPreview', notation);
 
 export function k49FirstLaunch(): Promise<void> {
   const dialog = byId('k49NotationDialog');
@@ -48,8 +39,8 @@ export function k49FirstLaunch(): Promise<void> {
       }
     };
     const onContinue = () => {
-      // Applying the notation also redraws every view that shows names.
-      setNotation(chosenNotation());
+      // Applying the notation also redraws and refreshes every surface that shows names.
+      k482SetNotation(chosenNotation());
       writeRaw(NOTATION_CONFIRMED_KEY, '1');
       dialog.hidden = true;
       dialog.removeEventListener('change', onChange);

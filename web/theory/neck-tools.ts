@@ -7,7 +7,8 @@ import { k484Arpeggiate } from './neck-player';
 import {
   k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
 } from './neck-state';
-import { isNotation, k482Notation, setNotation } from './notation';
+import { k482SetNotation } from '../shell/notation-setting';
+import { k482Notation } from './notation';
 import { positionRedraw } from './positions';
 
 interface Toolbar {
@@ -59,10 +60,7 @@ export function k484AttachTools(target: NeckTarget): void {
       {
         attrs: { 'data-k482-notation': true },
         on: {
-          change: (event) => {
-            const value = (event.target as HTMLSelectElement).value;
-            if (isNotation(value)) setNotation(value);
-          },
+          change: (event) => k482SetNotation((event.target as HTMLSelectElement).value),
         },
       },
       NOTATION_OPTIONS.map(([value, text]) => el('option', { text, attrs: { value } })),

@@ -1,0 +1,48 @@
+// Changing the notation from the page: every notation selector follows, the note selectors are
+// renamed, the views redraw, and the surfaces that do not redraw by themselves are refreshed.
+import { C } from './config';
+import { k49RenderPreview } from './notation-preview';
+import { isNotation, k482Notation, setNotation } from '../theory/notation';
+import { relabelNoteOptions } from '../theory/note-options';
+import { k47RenderDetail } from '../theory/reference-chords';
+import { k49RenderFavs, k49ShowSearchResults } from '../theory/reference-view';
+
+/** Selectors of a note (options "0" to "11"), renamed on a change; at boot they keep their first labels. */
+const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];
+
+const CHORD_SEARCHES: [field: string, list: string][] = [['k49ChordSearch', 'k49ChordResults'], ['k49HomeSearch', 'k49HomeResults']];
+
+function notationSelectors(): HTMLSelectElement[] {
+  return [...document.querySelectorAll<HTMLSelectElement>('[data-k482-notation]')];
+}
+
+/** The previews, favourites, search results and the reference's chord detail (favourite button, explanation). */
+export function k49RefreshNotation(): void {
+  k49RenderPreview('k49SettingsPreview');
+  k49RenderPreview('k49ModalPreview');
+  k49RenderFavs();
+  for (const [field, list] of CHORD_SEARCHES) k49ShowSearchResults(field, list);
+  k47RenderDetail();
+}
+
+/**
+ * The only way the page changes the notation; anything but `fr`, `en`, `both` is ignored. A refused
+ * write still changes the names for this visit: nothing here has a status line to say it.
+ */
+export function k482SetNotation(value: string): void {
+  if (!isNotation(value)) return;
+  // State, storage and the redraw hooks (composer, reference, necks, tuner views).
+  setNotation(value);
+  for (const select of notationSelectors()) select.value = k482Notation;
+  if (!C) return;
+  for (const id of NOTE_SELECTORS) relabelNoteOptions(id);
+  k49RefreshNotation();
+}
+
+/** The selectors present at boot; the neck tool bars, built later, wire themselves. */
+export function k482SetupNotation(): void {
+  for (const select of notationSelectors()) {
+    select.value = k482Notation;
+    select.addEventListener('change', () => k482SetNotation(select.value));
+  }
+}

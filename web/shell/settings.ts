@@ -1,0 +1,60 @@
+// The settings workspace ("Mes paramètres"). It holds no state of its own: it mirrors comfort mode,
+// the tuner settings and the output choice, and opens the tuner's and the metronome's own settings.
+import './settings.css';
+import { ui25Comfort, ui25ToggleComfort } from './comfort';
+import { byId } from './dom';
+import { openEntry, scrollToLater, showWorkspace, smoothBehavior } from './navigation';
+import { registerEnter } from './workspace-hooks';
+
+// Lets the workspace lay out before the smooth scroll.
+const SHORTCUT_SCROLL_MS = 90;
+const DEFAULT_TUNING_LABEL = 'Accordage standard';
+const DEFAULT_A4 = '440';
+
+function comfortSwitch(): HTMLInputElement | null {
+  return byId<HTMLInputElement>('k412Comfort');
+}
+
+/** The tuner's chosen tuning and reference pitch, read from its own controls. */
+function tunerSummary(): string {
+  const tuning = byId<HTMLSelectElement>('tunerTuning')?.selectedOptions[0]?.textContent || DEFAULT_TUNING_LABEL;
+  const a4 = byId<HTMLInputElement>('tunerA4')?.value || DEFAULT_A4;
+  return `${tuning} · La ${a4} Hz`;
+}
+
+/** Run on every entry into the page and after each comfort toggle. */
+export function k412RefreshSettings(): void {
+  const toggle = comfortSwitch();
+  if (toggle) toggle.checked = ui25Comfort();
+  const summary = byId('k412TunerSummary');
+  if (summary) summary.textContent = tunerSummary();
+}
+
+function onComfortSwitch(): void {
+  const toggle = comfortSwitch();
+  if (toggle && toggle.checked !== ui25Comfort()) ui25ToggleComfort();
+  k412RefreshSettings();
+}
+
+function openTunerSettings(): void {
+  showWorkspace('tuner');
+  const settings = byId('k411Settings');
+  if (settings instanceof HTMLDetailsElement) settings.open = true;
+  scrollToLater('k411Settings', SHORTCUT_SCROLL_MS, smoothBehavior());
+}
+
+function openMetronome(): void {
+  openEntry('coach');
+  scrollToLater('metronomePanel', SHORTCUT_SCROLL_MS, smoothBehavior());
+}
+
+/** The settings part of the search-and-settings boot step; the backup buttons are wired with the backup. */
+export function k412SetupSettings(): void {
+  comfortSwitch()?.addEventListener('change', onComfortSwitch);
+  // Registered after the header button's own toggle, so the switch follows it.
+  byId('ui25Comfort')?.addEventListener('click', k412RefreshSettings);
+  byId('k412OpenTuner')?.addEventListener('click', openTunerSettings);
+  byId('k412OpenMetro')?.addEventListener('click', openMetronome);
+  registerEnter('settings', k412RefreshSettings);
+  k412RefreshSettings();
+}
