@@ -97,6 +97,8 @@ describe('settings page', () => {
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#k412Backup')]);
     expect(download.suggestedFilename()).toBe('vonka_4_9_13_sauvegarde_complete.json');
     expect(await page.textContent('#k412BackupStatus')).toBe('✓ Sauvegarde complète demandée. Conserve le fichier dans un emplacement sûr.');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#k412Restore')]);
+    expect(await chooser.element().getAttribute('id')).toBe('dash21BackupFile');
   });
 
   it('its comfort switch and the header toggle follow each other', async () => {
