@@ -36,7 +36,7 @@ describe('progress', () => {
   it.each([
     [[], '0 / 11 leçons pratiquées', 0, 'À poursuivre : Bienvenue, guitariste !'],
     [[3], '1 / 11 leçons pratiquées', 9, 'À poursuivre : Bienvenue, guitariste !'],
-    [[0, 1, 2], '3 / 11 leçons pratiquées', 27, 'À poursuivre : Accorder sa guitare'.replace('Accorder sa guitare', 'Ma première note : La2')],
+    [[0, 1, 2], '3 / 11 leçons pratiquées', 27, 'À poursuivre : Ma première note : La2'],
     [[...Array(11).keys()], '11 / 11 leçons pratiquées', 100, 'Toutes les leçons sont pratiquées. Tu peux les revoir.'],
   ])('overview of done %j', (done, text, percent, hint) => {
     expect(academyOverview(state({ done }))).toEqual({ text, percent, hint });
