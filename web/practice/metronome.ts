@@ -1,0 +1,79 @@
+// The metronome's look-ahead scheduler: clicks go on the audio clock a little ahead, timers only decide
+// when to schedule and when to show a beat. Clock, click and timers are injected.
+import { startLoop, type Loop, type Timers } from '../audio/scheduler';
+
+export const METRO_TICK_MS = 25;
+export const METRO_HORIZON = 0.12;
+export const METRO_START_DELAY = 0.08;
+
+export interface MetronomeEnv {
+  /** The audio clock, in seconds. */
+  now(): number;
+  click(when: number, accent: boolean): void;
+  /** One-shot timer for showing a beat when it sounds. */
+  later(ms: number, fn: () => void): void;
+  timers: Timers;
+}
+
+/** `countIn` is the number of count-in beats still to play, this one included (0 once it is over). */
+export type BeatListener = (beat: number, countIn: number) => void;
+
+export class Metronome {
+  active = false;
+  bpm = 80;
+  meter = 4;
+  private generation = 0;
+  private nextTime = 0;
+  private nextBeat = 0;
+  private countIn = 0;
+  private loop: Loop | null = null;
+
+  constructor(private readonly env: MetronomeEnv, private readonly onBeat: BeatListener) {}
+
+  start(bpm: number, meter: number, countIn: boolean): void {
+    this.stop();
+    this.bpm = bpm;
+    this.meter = meter;
+    this.nextBeat = 0;
+    this.countIn = countIn ? meter : 0;
+    this.nextTime = this.env.now() + METRO_START_DELAY;
+    this.active = true;
+    this.loop = startLoop(() => this.tick(), () => this.active, METRO_TICK_MS, this.env.timers);
+  }
+
+  /** Clicks already scheduled (at most the horizon ahead) still sound. */
+  stop(): void {
+    this.generation++;
+    this.loop?.cancel();
+    this.loop = null;
+    this.active = false;
+    this.countIn = 0;
+  }
+
+  private advance(): void {
+    this.nextTime += 60 / this.bpm;
+    this.nextBeat = (this.nextBeat + 1) % this.meter;
+    if (this.countIn > 0) this.countIn--;
+  }
+
+  tick(): void {
+    if (!this.active) return;
+    const now = this.env.now();
+    // A late tick (a throttled tab) skips the beats already gone instead of playing them all at once.
+    while (this.nextTime < now) this.advance();
+    while (this.nextTime < now + METRO_HORIZON) {
+      const beat = this.nextBeat;
+      const countIn = this.countIn;
+      const generation = this.generation;
+      const when = this.nextTime;
+      this.env.click(when, beat === 0);
+      this.env.later(Math.max(0, (when - now) * 1000), () => {
+        if (this.active && generation === this.generation) this.onBeat(beat, countIn);
+      });
+      this.advance();
+    }
+  }
+}
+
+export const beatDetail = (beat: number, countIn: number, meter: number): string =>
+  countIn > 0 ? `Décompte · ${countIn} temps restants` : `Temps ${beat + 1} sur ${meter}`;

@@ -1,0 +1,23 @@
+// The practice log in memory and in local storage; every change is written at once.
+import { backupFlush } from '../composer/backup-actions';
+import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { cleanPracticeLog, emptyPracticeLog, PRACTICE_STORE, type PracticeLog } from './practice-log';
+
+registerCleaner(PRACTICE_STORE, cleanPracticeLog);
+
+export let practiceData: PracticeLog = readStored(PRACTICE_STORE, cleanPracticeLog, emptyPracticeLog());
+
+/** Stores the whole log; false when storage refused it (the log stays in memory). */
+export function savePractice(): boolean {
+  const saved = writeStored(PRACTICE_STORE, practiceData);
+  if (!saved) console.warn('Enregistrement local indisponible');
+  return saved;
+}
+
+/** Replaces the log and stores it; false when the write did not land. */
+export function updatePractice(next: PracticeLog): boolean {
+  practiceData = next;
+  return savePractice();
+}
+
+backupFlush.add(() => void savePractice());

@@ -1,0 +1,43 @@
+// The practice center: setup, the entry from other workspaces, the navigation stops and the export.
+import './practice.css';
+import { fileDownload } from '../composer/file-download';
+import { lessonDone } from '../learning/lesson-progress';
+import { LESSONS } from '../learning/lessons';
+import { byId } from '../shell/dom';
+import { showWorkspace } from '../shell/navigation';
+import { registerEntry, registerStop } from '../shell/workspace-hooks';
+import { drillRun, finishDrill, wireDrill } from './drill-view';
+import { metroActive, metroStop, wireMetronome } from './metronome-view';
+import { practiceExportPayload } from './practice-log';
+import { practiceData } from './practice-store';
+import { renderPracticeSteps, wireSession } from './session-view';
+import { renderPracticeStats } from './stats-view';
+
+export const PRACTICE_EXPORT_FILE = 'vonka_suivi_entrainement.json';
+
+export function showCoach(): void {
+  showWorkspace('coach');
+  renderPracticeStats();
+  renderPracticeSteps();
+}
+
+export function practiceExport(): void {
+  const mastered = LESSONS.map((_, i) => i).filter(lessonDone);
+  const payload = practiceExportPayload(practiceData, mastered, new Date());
+  fileDownload(PRACTICE_EXPORT_FILE, JSON.stringify(payload, null, 2), 'application/json');
+}
+
+export function setupPractice(): void {
+  wireMetronome();
+  wireDrill();
+  wireSession();
+  byId('practiceExport')?.addEventListener('click', practiceExport);
+  renderPracticeStats();
+  registerEntry('coach', showCoach);
+  registerStop('drill', () => {
+    if (drillRun) finishDrill(true);
+  });
+  registerStop('metronome', () => {
+    if (metroActive()) metroStop();
+  });
+}
