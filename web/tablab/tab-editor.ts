@@ -1,0 +1,204 @@
+// Tab Lab editor: wires the riff's fields, the grid, the palette, the selectors and the undo buttons.
+import './tab.css';
+import { byId, el, fill } from '../shell/dom';
+import { showWorkspace } from '../shell/navigation';
+import { registerEntry } from '../shell/workspace-hooks';
+import {
+  tab26AddStep, tab26CopyStep, tab26RemoveStep, tab26SetBeats, tab26SetCell, tab26SilenceStep,
+  tab27SetTechnique, type EditResult, type TabSelection,
+} from './tab-edits';
+import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
+import { tab26HearStep } from './tab-hear';
+import {
+  isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
+  tab27TechLabel,
+} from './tab-model';
+import { tab26DrawPalette } from './tab-palette';
+import {
+  tab26BeforeEdit, tab26MarkEdited, tab26ReadStored, tab26RestoreSnapshot, tab26Riff, tab26Selection, tab26Status,
+  tab26Store, tab31History,
+} from './tab-state';
+
+const TECH_HINT_REST = 'Les techniques h, p et / relient deux notes consécutives sur une même corde.';
+
+const input = (id: string) => byId<HTMLInputElement>(id);
+const select = (id: string) => byId<HTMLSelectElement>(id);
+const techHint = (text: string): void => {
+  const hint = byId('tab27TechHint');
+  if (hint) hint.textContent = text;
+};
+
+/** Selects a step and string; ignored for a step outside the riff. */
+export function tab26Select(step: number, string: number): void {
+  if (!Number.isInteger(step) || step < 0 || step >= tab26Riff.steps.length) return;
+  tab26Selection.step = step;
+  tab26Selection.string = Math.min(5, Math.max(0, Math.trunc(string)));
+  tab26Grid();
+  tab26Status('Colonne ' + (step + 1) + ' · corde ' + (6 - tab26Selection.string) + ' : choisis une frette ou un silence.');
+}
+
+function moveFromPalette(step: number, string: number): void {
+  tab26Select(step, string);
+  selectedCell()?.scrollIntoView({ block: 'nearest', inline: 'center' });
+}
+
+/** Runs an edit on the riff being edited; saves, redraws and records the snapshot taken before it. */
+function edit(change: (sel: TabSelection) => EditResult, undoable: boolean): EditResult {
+  tab26BeforeEdit.run();
+  const before = structuredClone(tab26Riff);
+  const sel = { riff: tab26Riff, ...tab26Selection };
+  const result = change(sel);
+  if (result.changed) {
+    if (undoable) tab31History.push(before);
+    tab26Selection.step = sel.step;
+    tab26Selection.string = sel.string;
+    tab26MarkEdited();
+    tab26Grid();
+    tab26Store();
+  }
+  if (result.message) tab26Status(result.message);
+  return result;
+}
+
+export function tab26SetNote(value: number): EditResult {
+  return edit((sel) => tab26SetCell(sel, value), true);
+}
+
+function paletteNote(value: number): void {
+  if (!tab26SetNote(value).changed) return;
+  const { step, string } = tab26Selection;
+  tab26Status(value < 0
+    ? 'Silence placé · colonne ' + (step + 1) + '.'
+    : '✓ Case ' + Math.min(TAB26_MAX_FRET, Math.round(value)) + ' ajoutée sur ' + TAB26_STRING_LABELS[string].select
+      + ' · colonne ' + (step + 1) + '.');
+}
+
+function setTechnique(): void {
+  const chosen = select('tab27Technique')?.value;
+  if (!isTech(chosen)) return;
+  let hint = '';
+  edit((sel) => {
+    const result = tab27SetTechnique(sel, chosen);
+    hint = result.message ?? '';
+    return { changed: result.changed };
+  }, true);
+  techHint(hint);
+  syncControls();
+}
+
+/** Shows the selected cell in the selectors, the undo buttons' state and the palette. */
+function syncControls(): void {
+  const { step, string } = tab26Selection;
+  const current = tab26Riff.steps[step];
+  const fret = current?.notes[string] ?? null;
+  const set = (id: string, value: string) => {
+    const control = select(id);
+    if (control) control.value = value;
+  };
+  set('tab26String', String(string));
+  set('tab26Fret', String(fret ?? -1));
+  set('tab26Beats', String(current?.beats ?? 0.5));
+  set('tab27Technique', current?.tech[string] ?? 'none');
+  const undo = byId<HTMLButtonElement>('tab31Undo');
+  const redo = byId<HTMLButtonElement>('tab31Redo');
+  if (undo) undo.disabled = !tab31History.canUndo;
+  if (redo) redo.disabled = !tab31History.canRedo;
+  tab26DrawPalette({ select: moveFromPalette, setNote: paletteNote });
+}
+
+export function tab26Grid(): void {
+  tab26DrawGrid(tab26Select);
+  syncControls();
+}
+
+/** Loads the riff being edited into the fields and the grid, and saves it. */
+export function tab26ApplyRiff(): void {
+  const title = input('tab26Title');
+  const bpm = input('tab26Bpm');
+  if (title) title.value = tab26Riff.name;
+  if (bpm) bpm.value = String(tab26Riff.bpm);
+  tab26Grid();
+  tab26Store();
+}
+
+export function tab26Show(): void {
+  showWorkspace('tab');
+  tab26Grid();
+}
+
+function restore(which: 'undo' | 'redo'): void {
+  const snapshot = which === 'undo' ? tab31History.undo(tab26Riff) : tab31History.redo(tab26Riff);
+  if (!snapshot) return;
+  tab26BeforeEdit.run();
+  tab26RestoreSnapshot(snapshot);
+  tab26ApplyRiff();
+  tab26Status(which === 'undo' ? '↶ Modification annulée. Le reste du solo est préservé.' : '↷ Modification rétablie.');
+}
+
+function hear(): void {
+  const { step } = tab26Selection;
+  const played = tab26HearStep(tab26Riff.steps[step]);
+  if (played === null) return;
+  tab26Status(played === 0 ? 'Silence sur cette colonne.' : '♫ Colonne ' + (step + 1) + ' écoutée.');
+}
+
+function fillSelectors(): void {
+  const options = (id: string, entries: [string, string][]) => {
+    const control = select(id);
+    if (control) fill(control, entries.map(([value, text]) => el('option', { text, attrs: { value } })));
+  };
+  options('tab26String', [5, 4, 3, 2, 1, 0].map((s) => [String(s), TAB26_STRING_LABELS[s].select]));
+  options('tab26Fret', [['-1', '— Silence sur cette corde'],
+    ...Array.from({ length: TAB26_MAX_FRET + 1 }, (_, f): [string, string] => [String(f), 'Case ' + f])]);
+  const beatLabel: Record<number, string> = { 0.25: '¼ temps', 0.5: '½ temps', 1: '1 temps', 2: '2 temps', 4: '4 temps' };
+  options('tab26Beats', TAB26_ALLOWED_BEATS.map((b) => [String(b), beatLabel[b]]));
+  options('tab27Technique', TAB27_TECH_CODES.map((code) => [code, tab27TechLabel(code)]));
+}
+
+function wireFields(): void {
+  const title = input('tab26Title');
+  title?.addEventListener('input', () => {
+    tab26Riff.name = title.value.slice(0, TAB26_NAME_MAX);
+    tab26MarkEdited();
+    tab26Store();
+  });
+  const bpm = input('tab26Bpm');
+  bpm?.addEventListener('change', () => {
+    const value = Math.round(Number(bpm.value));
+    edit((sel) => {
+      sel.riff.bpm = Number.isFinite(value) && value !== 0 ? Math.min(200, Math.max(40, value)) : 88;
+      return { changed: true };
+    }, false);
+    bpm.value = String(tab26Riff.bpm);
+  });
+}
+
+function wireTools(): void {
+  const on = (id: string, type: string, run: () => void) => byId(id)?.addEventListener(type, run);
+  on('tab26String', 'change', () => tab26Select(tab26Selection.step, Number(select('tab26String')?.value)));
+  on('tab26Fret', 'change', () => tab26SetNote(Number(select('tab26Fret')?.value)));
+  on('tab26Beats', 'change', () => edit((sel) => tab26SetBeats(sel, Number(select('tab26Beats')?.value)), false));
+  on('tab27Technique', 'change', setTechnique);
+  on('tab26ClearCell', 'click', () => tab26SetNote(-1));
+  on('tab26ClearStep', 'click', () => edit(tab26SilenceStep, true));
+  on('tab26AddStep', 'click', () => edit(tab26AddStep, true));
+  on('tab26CopyStep', 'click', () => edit(tab26CopyStep, true));
+  on('tab26RemoveStep', 'click', () => edit(tab26RemoveStep, true));
+  on('tab31Undo', 'click', () => restore('undo'));
+  on('tab31Redo', 'click', () => restore('redo'));
+  for (const id of ['tab26Hear', 'tab27DemoTech']) on(id, 'click', hear);
+}
+
+/** Reads the stored records and wires the editor; the rest of the Tab Lab plugs in around it. */
+export function tab26Setup(): void {
+  tab26ReadStored();
+  fillSelectors();
+  wireFields();
+  wireTools();
+  wireGridKeys(tab26Select);
+  techHint(TECH_HINT_REST);
+  registerEntry('tab', tab26Show);
+  tab26ApplyRiff();
+  tab26Status('Touche une case de la grille, puis une frette ci-dessous.');
+}
+
