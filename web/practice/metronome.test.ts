@@ -1,0 +1,90 @@
+import { describe, expect, it } from 'vitest';
+import type { Timers } from '../audio/scheduler';
+import { beatDetail, Metronome, METRO_HORIZON, METRO_START_DELAY, METRO_TICK_MS } from './metronome';
+
+interface Click { when: number; accent: boolean; at: number }
+
+// A fake audio clock and timers: the interval and one-shot timers fire as the clock passes them.
+function rig(startAt = 3) {
+  let now = startAt;
+  let interval: (() => void) | null = null;
+  const pending: { due: number; fn: () => void }[] = [];
+  const clicks: Click[] = [];
+  const beats: [number, number][] = [];
+  const timers: Timers = {
+    setInterval: (fn) => { interval = fn; return 1; },
+    clearInterval: () => { interval = null; },
+  };
+  const metro = new Metronome({
+    now: () => now,
+    click: (when, accent) => clicks.push({ when, accent, at: now }),
+    later: (ms, fn) => void pending.push({ due: now + ms / 1000, fn }),
+    timers,
+  }, (beat, countIn) => beats.push([beat, countIn]));
+  /** Moves the clock by `seconds` in ticks of `stepMs`. */
+  function run(seconds: number, stepMs = METRO_TICK_MS): void {
+    const end = now + seconds;
+    while (now < end - 1e-9) {
+      now = Math.min(end, now + stepMs / 1000);
+      for (const due of pending.filter((p) => p.due <= now + 1e-9)) {
+        pending.splice(pending.indexOf(due), 1);
+        due.fn();
+      }
+      interval?.();
+    }
+  }
+  return { metro, clicks, beats, run, running: () => interval !== null };
+}
+
+describe('metronome scheduling', () => {
+  it.each([
+    ['regular ticks', 4, 120, METRO_TICK_MS],
+    ['3/4 at 97.5 BPM', 3, 97.5, METRO_TICK_MS],
+    ['6/8 with jittery late ticks', 6, 200, 290],
+  ])('%s: every click once, on the grid, never in the past, accented on each bar', (_, meter, bpm, stepMs) => {
+    const r = rig();
+    r.metro.start(bpm, meter, false);
+    r.run(6, stepMs);
+    const period = 60 / bpm;
+    const first = 3 + METRO_START_DELAY;
+    for (const click of r.clicks) {
+      const k = Math.round((click.when - first) / period);
+      expect(click.when).toBeCloseTo(first + k * period, 9);
+      expect(click.accent).toBe(k % meter === 0);
+      expect(click.when).toBeGreaterThanOrEqual(click.at);
+      expect(click.when).toBeLessThan(click.at + METRO_HORIZON);
+    }
+    const times = r.clicks.map((c) => c.when);
+    expect(new Set(times).size).toBe(times.length);
+    expect([...times].sort((a, b) => a - b)).toEqual(times);
+    if (stepMs <= METRO_TICK_MS) expect(r.clicks.length).toBe(Math.ceil((6 + METRO_HORIZON - METRO_START_DELAY) / period));
+  });
+
+  it('counts in one bar of ordinary clicks, then numbers the bar from beat 1', () => {
+    const r = rig();
+    r.metro.start(120, 4, true);
+    r.run(4.2);
+    expect(r.beats.slice(0, 6)).toEqual([[0, 4], [1, 3], [2, 2], [3, 1], [0, 0], [1, 0]]);
+    expect(r.beats.slice(0, 6).map(([b, n]) => beatDetail(b, n, 4))).toEqual([
+      'Décompte · 4 temps restants', 'Décompte · 3 temps restants', 'Décompte · 2 temps restants',
+      'Décompte · 1 temps restants', 'Temps 1 sur 4', 'Temps 2 sur 4',
+    ]);
+  });
+
+  it('stops scheduling at stop, and beats of an earlier run never show', () => {
+    const r = rig();
+    r.metro.start(60, 4, false);
+    r.run(0.05);
+    expect(r.clicks).toHaveLength(1);
+    r.metro.stop();
+    expect(r.running()).toBe(false);
+    r.metro.start(60, 3, false);
+    r.run(0.2);
+    // The first run's click was due at 3.08; only the new run's first beat shows, once.
+    expect(r.beats).toEqual([[0, 0]]);
+    r.metro.stop();
+    const count = r.clicks.length;
+    r.run(2);
+    expect(r.clicks).toHaveLength(count);
+  });
+});
