@@ -1,0 +1,57 @@
+// The page's one song, its stored record and its place in project files and backups.
+import { backupFlush } from '../composer/backup-actions';
+import { registerProjectPart } from '../composer/project-parts';
+import { songPlan } from '../composer/song-state';
+import { registerCleaner, writeStored } from '../shell/storage';
+import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
+import { swFromComposerSong } from './songwriter-sections';
+
+export const SW_KEY = 'vonka.songwriter.1.7';
+export const SW_NOT_SAVED = 'La chanson n’a pas pu être enregistrée sur cet appareil (stockage plein ou refusé) : elle reste en mémoire, sauvegarde le projet.';
+
+export let songwriter: SwSong = swDefaultSong();
+
+/** Where the song's sentences go; the view plugs its status line in. */
+let report: (message: string) => void = () => {};
+/** Rebuilds the cards and the preview; the view plugs itself in. */
+let rebuild: () => void = () => {};
+
+export function connectSongwriterView(status: (message: string) => void, render: () => void): void {
+  report = status;
+  rebuild = render;
+}
+
+/** Writes the song; a refused write is said on the status line and returns false. */
+export function swPersist(): boolean {
+  const saved = writeStored(SW_KEY, songwriter);
+  if (!saved) report(SW_NOT_SAVED);
+  return saved;
+}
+
+const isRecord = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/**
+ * Replaces the song by a stored or loaded record; a project from before the songwriter had its own
+ * part gives its composer sections (the plan is already restored by then). Returns whether it was saved.
+ */
+export function swRestore(record: unknown, oldSections?: unknown, oldTitle?: unknown): boolean {
+  if (isRecord(record) && Array.isArray(record.sections)) songwriter = swClean(record);
+  else if (isRecord(oldSections)) songwriter = swFromComposerSong(oldSections, songPlan, oldTitle);
+  else songwriter = swDefaultSong();
+  const saved = swPersist();
+  rebuild();
+  return saved;
+}
+
+registerCleaner(SW_KEY, swClean);
+
+registerProjectPart('writer', {
+  save: () => swClean(songwriter),
+  restore(value, record) {
+    // The stored record is what survives a reload: a refused write fails the load, which then rolls back.
+    if (!swRestore(value, record.songSections, record.songTitle)) throw new Error(`enregistrement local impossible (${SW_KEY})`);
+  },
+});
+
+backupFlush.add(() => void swPersist());
