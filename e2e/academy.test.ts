@@ -1,0 +1,95 @@
+// The beginner course: lessons, the hand picture, stored progress and the A2 check on the fake microphone.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { goSidebar, openApp, useApp } from './harness';
+
+const RATE = 44100;
+
+function toneWav(path: string, hz: number, seconds = 30): void {
+  const total = seconds * RATE;
+  const wav = Buffer.alloc(44 + total * 2);
+  wav.write('RIFF', 0);
+  wav.writeUInt32LE(36 + total * 2, 4);
+  wav.write('WAVEfmt ', 8);
+  wav.writeUInt32LE(16, 16);
+  wav.writeUInt16LE(1, 20);
+  wav.writeUInt16LE(1, 22);
+  wav.writeUInt32LE(RATE, 24);
+  wav.writeUInt32LE(RATE * 2, 28);
+  wav.writeUInt16LE(2, 32);
+  wav.writeUInt16LE(16, 34);
+  wav.write('data', 36);
+  wav.writeUInt32LE(total * 2, 40);
+  for (let i = 0; i < total; i++) wav.writeInt16LE(Math.round(0.4 * 32767 * Math.sin((2 * Math.PI * hz * i) / RATE)), 44 + 2 * i);
+  writeFileSync(path, wav);
+}
+
+const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
+
+async function openAcademy(page: Page): Promise<void> {
+  await openApp(page);
+  await goSidebar(page, 'academy');
+  await page.locator('#academyWorkspace').waitFor({ state: 'visible' });
+}
+
+describe('Academy course', () => {
+  const app = useApp({ browser: false });
+  let dir: string;
+  beforeAll(() => {
+    dir = mkdtempSync(join(tmpdir(), 'vonka-academy-'));
+  });
+  afterAll(() => rmSync(dir, { recursive: true, force: true }));
+
+  it('shows the hand picture, passes the quiz and keeps the progress across a reload', async () => {
+    const page = await app.open();
+    await openAcademy(page);
+    expect(await text(page, 'academyProgressText')).toBe('0 / 11 leçons pratiquées');
+    expect(await text(page, 'academyLessonCounter')).toBe('Leçon 1 sur 11 · 3 min');
+    const hand = page.locator('#academyPractice img.academy-hand-img');
+    await hand.scrollIntoViewIfNeeded();
+    await expect.poll(() => hand.evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBeGreaterThan(0);
+
+    await page.selectOption('#academyInstrument', 'electrique');
+    await page.click('#academyConfirm');
+    expect(await text(page, 'academyFeedback')).toBe('✓ Leçon marquée comme pratiquée. Continue à ton rythme.');
+    await page.click('#academyNext');
+    expect(await page.isVisible('#academyConfirm')).toBe(false);
+    const answer = (name: string) => page.getByRole('button', { name, exact: true });
+    await answer('Mi (E) · Si (B) · Sol (G) · Ré (D) · La (A) · Mi (E)').click();
+    expect(await text(page, 'academyFeedback')).toBe('Pas encore : commence par la corde Mi grave, puis La.');
+    await answer('Mi (E) · La (A) · Ré (D) · Sol (G) · Si (B) · Mi (E)').click();
+    expect(await text(page, 'academyFeedback')).toBe('✓ Exercice réussi, résultat mesuré !');
+    expect(await text(page, 'academyLessonBadge')).toBe('Vérifiée au micro');
+    expect(await text(page, 'academyNextHint')).toBe('À poursuivre : Accorder sa guitare');
+
+    await page.reload();
+    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await goSidebar(page, 'academy');
+    expect(await text(page, 'academyProgressText')).toBe('2 / 11 leçons pratiquées');
+    expect(await text(page, 'academyLessonCounter')).toBe('Leçon 2 sur 11 · 4 min');
+    expect(await page.locator('#academyLessonList li').allTextContents()).toEqual(expect.arrayContaining([
+      '✓Bienvenue, guitariste !3 min · pratiquée', '✓Les six cordes4 min · vérifiée au micro', '3Accorder sa guitare5 min',
+    ]));
+    await page.click('#academyPrev');
+    expect(await page.inputValue('#academyInstrument')).toBe('electrique');
+  });
+
+  it('verifies the A2 lesson on the microphone and stops it when the workspace is left', async () => {
+    const wav = join(dir, 'a2.wav');
+    toneWav(wav, 110);
+    const page = await app.open([
+      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
+    ]);
+    await openAcademy(page);
+    await page.locator('#academyLessonList button', { hasText: 'Ma première note' }).click();
+    expect(await text(page, 'academyMicHoldLabel')).toBe('0 / 4 détections stables');
+    await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
+    await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
+    expect(await text(page, 'academyFeedback')).toBe('✓ Exercice réussi, résultat mesuré !');
+    expect(await text(page, 'academyLessonCounter')).toBe('Leçon 4 sur 11 · 5 min');
+    expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+  });
+});
