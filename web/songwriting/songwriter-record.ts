@@ -79,7 +79,7 @@ export function swDefaultSong(): SwSong {
   return { title: SW_DEFAULT_TITLE, author: '', sections: [swCreate('couplet')] };
 }
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** A stored, imported or project song, cleaned field by field. */

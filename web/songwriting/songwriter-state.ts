@@ -3,7 +3,7 @@ import { backupFlush } from '../composer/backup-actions';
 import { registerProjectPart } from '../composer/project-parts';
 import { songPlan } from '../composer/song-state';
 import { registerCleaner, writeStored } from '../shell/storage';
-import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
+import { isRecord, swClean, swDefaultSong, type SwSong } from './songwriter-record';
 import { swFromComposerSong } from './songwriter-sections';
 
 export const SW_KEY = 'vonka.songwriter.1.7';
@@ -27,9 +27,6 @@ export function swPersist(): boolean {
   if (!saved) report(SW_NOT_SAVED);
   return saved;
 }
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /**
  * Replaces the song by a stored or loaded record; a project from before the songwriter had its own

@@ -3,7 +3,7 @@
 import './songwriter.css';
 import { stop } from '../audio/players';
 import { sectionLabels } from '../audio/rhythm-texts';
-import { playArrangement } from '../audio/transport';
+import { playArrangement, transportHooks } from '../audio/transport';
 import { saveJSON } from '../composer/project-actions';
 import { songPlan, songSections } from '../composer/song-state';
 import { composerKeyChanged, prog } from '../composer/state';
@@ -171,11 +171,19 @@ function importComposer(): void {
   commit(`${count} passage(s) importé(s) dans l’ordre depuis Composer. Les différents couplets sont conservés.`);
 }
 
+/** True while the songwriter hands its queue over, so that a refusal lands on its own line. */
+let requesting = false;
+
 function play(): void {
   const queue = swQueue();
   if (queue.length === 0) return swStatus('Importe des accords depuis Composer avant de lancer la lecture.');
-  if (playArrangement(queue, 'songwriter')) {
-    swStatus(`▶ Lecture de la chanson : ${queue.length} accords, avec les rythmiques du Studio.`);
+  requesting = true;
+  try {
+    if (playArrangement(queue, 'songwriter')) {
+      swStatus(`▶ Lecture de la chanson : ${queue.length} accords, avec les rythmiques du Studio.`);
+    }
+  } finally {
+    requesting = false;
   }
 }
 
@@ -211,6 +219,7 @@ export function swInitialize(): void {
   });
   byId('swPrint')?.addEventListener('click', () => swPrint(swStatus));
   wireStage();
+  transportHooks.message.add((message) => requesting && swStatus(message));
   connectSongwriterView(swStatus, swRender);
   notationRedraw.add(swRender);
   composerKeyChanged.add(swRender);
