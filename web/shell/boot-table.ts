@@ -7,6 +7,7 @@ import { k47Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
+import { swInitialize } from '../songwriting/songwriter-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
 } from '../composer/composer-setup';
@@ -31,6 +32,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['setupVonka11', setupVonka11],
   ['setupCoach', setupCoach],
   ['setupRhythm', setupRhythm],
+  ['swInitialize', swInitialize],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
   ['setupVonka21', setupVonka21],
