@@ -7,6 +7,7 @@ import { k47Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
+import { setupPractice } from '../practice/practice-view';
 import { swInitialize } from '../songwriting/songwriter-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
@@ -32,6 +33,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['setupVonka11', setupVonka11],
   ['setupCoach', setupCoach],
   ['setupRhythm', setupRhythm],
+  ['setupPractice', setupPractice],
   ['swInitialize', swInitialize],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
