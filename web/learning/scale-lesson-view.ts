@@ -1,0 +1,56 @@
+// The scales topic: the composer's key itself, its notes, a word on its colour and its neck.
+import { changeMode, changeTonic, playScale } from '../composer/actions';
+import { C, type Mode } from '../shell/config';
+import { byId, el, fill } from '../shell/dom';
+import { showWorkspace } from '../shell/navigation';
+import { renderFretboard } from '../theory/fretboard';
+import { mode, tonic } from '../theory/key-state';
+import { names } from '../theory/names';
+import { fillNoteOptions } from '../theory/note-options';
+import { scale } from '../theory/scales';
+
+const DESCRIPTIONS: Record<Mode, string> = {
+  major:
+    'La gamme majeure sonne généralement lumineuse. Les intervalles sont : ton, ton, demi-ton, ton, ton, ton, demi-ton.',
+  minor: 'La mineure naturelle donne souvent une couleur mélancolique. Sa 3e est plus basse que celle de la majeure.',
+  harmonic: 'La mineure harmonique relève la 7e note : cette tension aide à rejoindre la tonique.',
+};
+
+const isMode = (value: string): value is Mode => Object.hasOwn(DESCRIPTIONS, value);
+
+export function renderLearnScale(): void {
+  if (!C) return;
+  const key = byId<HTMLSelectElement>('learnKey');
+  if (key) key.value = String(tonic);
+  const modes = byId<HTMLSelectElement>('learnMode');
+  if (modes) modes.value = mode;
+  const list = byId('learnScaleNotes');
+  if (list) {
+    fill(
+      list,
+      scale().map((pc, i) =>
+        el('li', { class: i === 0 ? 'learn-scale-root' : '', text: names(pc), attrs: { title: i === 0 ? 'Tonique' : undefined } }),
+      ),
+    );
+  }
+  const description = byId('learnScaleDescription');
+  if (description) description.textContent = DESCRIPTIONS[mode];
+  renderFretboard('learnScaleFretboard');
+}
+
+export function wireScaleLesson(): void {
+  fillNoteOptions('learnKey', (pc) => C.noteSharp[pc]);
+  const key = byId<HTMLSelectElement>('learnKey');
+  key?.addEventListener('change', () => {
+    changeTonic(key.value);
+    renderLearnScale();
+  });
+  const modes = byId<HTMLSelectElement>('learnMode');
+  modes?.addEventListener('change', () => {
+    if (!isMode(modes.value)) return;
+    changeMode(modes.value);
+    renderLearnScale();
+  });
+  byId('learnPlayScale')?.addEventListener('click', playScale);
+  byId('sendScaleToStudio')?.addEventListener('click', () => showWorkspace('studio'));
+}
