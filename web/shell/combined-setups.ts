@@ -3,6 +3,7 @@
 // buttons, ear training and quick access; k49Setup runs the chord search and favourites, then the
 // settings page.
 import { wireTransposeButtons } from '../composer/composer-setup';
+import { setupLessons } from '../learning/learn-setup';
 import { k49Setup as k49SearchSetup } from '../theory/reference-view';
 import { k492SetupCapo } from './capo-panel';
 import { showWorkspace, wireNavButtons } from './navigation';
@@ -12,6 +13,7 @@ import { k412SetupSettings } from './settings';
 export function setupVonka11(): void {
   k492SetupCapo();
   wireNavButtons();
+  setupLessons();
   // The page always starts on home, whatever was shown last.
   showWorkspace('home');
 }
