@@ -5,6 +5,7 @@ import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-sel
 import { k484Setup } from '../theory/neck-tools';
 import { k47Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
+import { tab26Setup } from '../tablab/tab-editor';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
@@ -39,6 +40,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['live45Setup', live45Setup],
   ['setupVonka21', setupVonka21],
   ['setupVonka22', setupVonka22],
+  ['tab26Setup', tab26Setup],
 ];
 
 export const POST_INIT_SETUPS: Setup[] = [
