@@ -2,7 +2,7 @@
 // successes the user declares.
 import { LESSONS } from '../learning/lessons';
 import { byId, el, fill, statusLine } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
+import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';
 import { canMark, countInMs, drillHint, drillLength, drillMoment, drillResult, type DrillRun } from './drills';
@@ -128,4 +128,5 @@ export function wireDrill(): void {
     fillChordSelectors();
     drillNames();
   });
+  capoRedraw.add(drillNames);
 }
