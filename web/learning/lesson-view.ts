@@ -22,8 +22,8 @@ import { currentLesson, learn, setLessonIndex } from './learn-state';
 
 /** Where the drill and the songwriter plug in; each button stays hidden until its link is there. */
 export const lessonLinks: {
-  /** The chord-change drill on these two chords. */
-  toCoach?: (a: Chord, b: Chord) => void;
+  /** The chord-change drill on these two lessons (indices into the catalogue). */
+  toCoach?: (a: number, b: number) => void;
   /** Appends the chord to the song's last section. */
   toSong?: (chord: Chord) => void;
 } = {};
@@ -56,7 +56,7 @@ function catalogButton(index: number): HTMLButtonElement {
     },
     [
       el('strong', { class: 'learn-card-name', text: chordName(chord) }),
-      lessonDone(index) && el('span', { class: 'learn-card-done', text: '✓', attrs: { 'aria-label': 'maîtrisé' } }),
+      lessonDone(index) && el('span', { class: 'learn-card-done', text: '✓', attrs: { role: 'img', 'aria-label': 'maîtrisé' } }),
       picture,
       el('span', { class: 'learn-card-label', text: label(index) }),
       el('span', { class: 'learn-card-group muted', text: GROUP_NAMES[item.group] }),
@@ -238,9 +238,6 @@ export function wireLessonControls(): void {
     setLessonIndex(learn.lessonIndex + 1);
     renderLesson();
   });
-  on('dash21LessonCoach', () => {
-    const next = LESSONS[(learn.lessonIndex + 1) % LESSON_COUNT];
-    lessonLinks.toCoach?.(currentLesson(), { root: next.root, quality: next.quality });
-  });
+  on('dash21LessonCoach', () => lessonLinks.toCoach?.(learn.lessonIndex, (learn.lessonIndex + 1) % LESSON_COUNT));
   on('dash21LessonWriter', () => lessonLinks.toSong?.(currentLesson()));
 }

@@ -46,6 +46,8 @@ export function wireScaleLesson(): void {
     renderLearnScale();
   });
   const modes = byId<HTMLSelectElement>('learnMode');
+  // The same three modes as the composer's own selector.
+  modes?.replaceChildren(...[...(byId<HTMLSelectElement>('mode')?.options ?? [])].map((option) => option.cloneNode(true)));
   modes?.addEventListener('change', () => {
     if (!isMode(modes.value)) return;
     changeMode(modes.value);
