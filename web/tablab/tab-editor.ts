@@ -14,6 +14,7 @@ import {
   tab27TechLabel,
 } from './tab-model';
 import { tab26DrawPalette } from './tab-palette';
+import { tab31Refresh, tab31Setup } from './tab-workshop';
 import {
   tab26BeforeEdit, tab26MarkEdited, tab26ReadStored, tab26RestoreSnapshot, tab26Riff, tab26Selection, tab26Status,
   tab26Store, tab31History,
@@ -43,7 +44,7 @@ function moveFromPalette(step: number, string: number): void {
 }
 
 /** Runs an edit on the riff being edited; saves, redraws and records the snapshot taken before it. */
-function edit(change: (sel: TabSelection) => EditResult, undoable: boolean): EditResult {
+function edit(change: (sel: TabSelection) => EditResult, undoable: boolean, say = tab26Status): EditResult {
   tab26BeforeEdit.run();
   const before = structuredClone(tab26Riff);
   const sel = { riff: tab26Riff, ...tab26Selection };
@@ -56,7 +57,7 @@ function edit(change: (sel: TabSelection) => EditResult, undoable: boolean): Edi
     tab26Grid();
     tab26Store();
   }
-  if (result.message) tab26Status(result.message);
+  if (result.message) say(result.message);
   return result;
 }
 
@@ -104,6 +105,7 @@ function syncControls(): void {
   if (undo) undo.disabled = !tab31History.canUndo;
   if (redo) redo.disabled = !tab31History.canRedo;
   tab26DrawPalette({ select: moveFromPalette, setNote: paletteNote });
+  tab31Refresh();
 }
 
 export function tab26Grid(): void {
@@ -151,7 +153,7 @@ function fillSelectors(): void {
   options('tab26Fret', [['-1', '— Silence sur cette corde'],
     ...Array.from({ length: TAB26_MAX_FRET + 1 }, (_, f): [string, string] => [String(f), 'Case ' + f])]);
   const beatLabel: Record<number, string> = { 0.25: '¼ temps', 0.5: '½ temps', 1: '1 temps', 2: '2 temps', 4: '4 temps' };
-  options('tab26Beats', TAB26_ALLOWED_BEATS.map((b) => [String(b), beatLabel[b]]));
+  for (const id of ['tab26Beats', 'tab31Duration']) options(id, TAB26_ALLOWED_BEATS.map((b) => [String(b), beatLabel[b]]));
   options('tab27Technique', TAB27_TECH_CODES.map((code) => [code, tab27TechLabel(code)]));
 }
 
@@ -186,7 +188,7 @@ function wireTools(): void {
   on('tab26RemoveStep', 'click', () => edit(tab26RemoveStep, true));
   on('tab31Undo', 'click', () => restore('undo'));
   on('tab31Redo', 'click', () => restore('redo'));
-  for (const id of ['tab26Hear', 'tab27DemoTech']) on(id, 'click', hear);
+  for (const id of ['tab26Hear', 'tab27DemoTech', 'tab31Hear']) on(id, 'click', hear);
 }
 
 /** Reads the stored records and wires the editor; the rest of the Tab Lab plugs in around it. */
@@ -196,6 +198,7 @@ export function tab26Setup(): void {
   wireFields();
   wireTools();
   wireGridKeys(tab26Select);
+  tab31Setup((change) => edit(change, true, () => undefined));
   techHint(TECH_HINT_REST);
   registerEntry('tab', tab26Show);
   tab26ApplyRiff();
