@@ -1,31 +1,11 @@
 // The beginner course: lessons, the hand picture, stored progress and the A2 check on the fake microphone.
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
-
-const RATE = 44100;
-
-function toneWav(path: string, hz: number, seconds = 30): void {
-  const total = seconds * RATE;
-  const wav = Buffer.alloc(44 + total * 2);
-  wav.write('RIFF', 0);
-  wav.writeUInt32LE(36 + total * 2, 4);
-  wav.write('WAVEfmt ', 8);
-  wav.writeUInt32LE(16, 16);
-  wav.writeUInt16LE(1, 20);
-  wav.writeUInt16LE(1, 22);
-  wav.writeUInt32LE(RATE, 24);
-  wav.writeUInt32LE(RATE * 2, 28);
-  wav.writeUInt16LE(2, 32);
-  wav.writeUInt16LE(16, 34);
-  wav.write('data', 36);
-  wav.writeUInt32LE(total * 2, 40);
-  for (let i = 0; i < total; i++) wav.writeInt16LE(Math.round(0.4 * 32767 * Math.sin((2 * Math.PI * hz * i) / RATE)), 44 + 2 * i);
-  writeFileSync(path, wav);
-}
+import { toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 
@@ -77,7 +57,7 @@ describe('Academy course', () => {
     expect(await page.inputValue('#academyInstrument')).toBe('electrique');
   });
 
-  it('verifies the A2 lesson on the microphone and stops it when the workspace is left', async () => {
+  it('verifies the A2 lesson on the microphone; the tuning step listens until the course is left', async () => {
     const wav = join(dir, 'a2.wav');
     toneWav(wav, 110);
     const page = await app.open([
@@ -91,5 +71,13 @@ describe('Academy course', () => {
     expect(await text(page, 'academyFeedback')).toBe('✓ Exercice réussi, résultat mesuré !');
     expect(await text(page, 'academyLessonCounter')).toBe('Leçon 4 sur 11 · 5 min');
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+
+    // The tuning step hears the A string while it waits for the low Mi; leaving the course stops the microphone.
+    await page.click('#academyPrev');
+    await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
+    await expect.poll(() => text(page, 'academyPractice'), { timeout: 15000 }).toContain('↓ Trop aigu : détends légèrement la corde · ');
+    expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
+    await goSidebar(page, 'home');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
   });
 });
