@@ -9,6 +9,7 @@ import { tab26Setup } from '../tablab/tab-editor';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
+import { academySetup } from '../learning/academy-view';
 import { swInitialize } from '../songwriting/songwriter-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
@@ -47,6 +48,7 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
   ['k46Setup', k46Setup],
   ['k47Setup', k47Setup],
+  ['academySetup', academySetup],
   ['k482SetupNotation', k482SetupNotation],
   ['k484Setup', k484Setup],
   ['k49Setup', k49Setup],
