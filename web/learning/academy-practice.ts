@@ -17,8 +17,8 @@ export interface PracticeContext {
   say(text: string): void;
   /** Completes the open lesson; false when the progress could not be stored. */
   complete(verified: boolean): boolean;
-  /** Starts listening (and the microphone if needed); false when the microphone did not start. */
-  listen(): Promise<boolean>;
+  /** Starts listening (and the microphone if needed); false when the microphone did not start, null when stopped meanwhile. */
+  listen(): Promise<boolean | null>;
   /** Stops listening and the microphone. */
   stopListening(): void;
   now(): number;
@@ -108,6 +108,7 @@ function micArea(ctx: PracticeContext): PracticeArea {
   draw();
   ctx.tools.append(
     tool('🎙 Activer le microphone', () => void ctx.listen().then((ok) => {
+      if (ok === null) return;
       if (ok) ctx.say('Micro actif : joue la note demandée.');
       else {
         ctx.stopListening();

@@ -11,8 +11,8 @@ import { ACADEMY_STANDARD, ACADEMY_STRING_NAMES } from './academy-lessons';
 
 /** What the tuning step asks of the course around it. */
 export interface AcademyTunerHost {
-  /** Starts listening (and the microphone if needed); false when the microphone did not start. */
-  listen(): Promise<boolean>;
+  /** Starts listening (and the microphone if needed); false when the microphone did not start, null when stopped meanwhile. */
+  listen(): Promise<boolean | null>;
   stopListening(): void;
   /** The six strings are verified: the course stops listening and completes the lesson. */
   finished(): void;
@@ -81,6 +81,7 @@ export function academyMakeTuner(parent: HTMLElement, tools: HTMLElement, host: 
     el('button', { class: primary ? 'primary' : undefined, text, attrs: { type: 'button' }, on: { click: run } });
   tools.append(
     tool('🎙 Activer le microphone', () => void host.listen().then((ok) => {
+      if (ok === null) return;
       host.say(ok ? `Micro actif. Pince la corde ${stringName(step.current)}.` : 'Microphone non accessible. Vérifie les autorisations sur ton appareil.');
       if (!ok) host.stopListening();
     }), true),

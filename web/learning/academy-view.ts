@@ -44,11 +44,13 @@ function persistAndRender(): boolean {
   return saved;
 }
 
-async function academyListen(): Promise<boolean> {
+/** True when listening, false when the microphone did not start, null when a stop came first. */
+async function academyListen(): Promise<boolean | null> {
   academyMicActive = true;
   if (!microphone.running) await tunerStart();
+  if (!academyMicActive) return null;
   if (!microphone.running) academyMicActive = false;
-  return microphone.running && academyMicActive;
+  return microphone.running;
 }
 
 /** Switches the Academy's listening off and stops the microphone it was using. */
