@@ -39,6 +39,25 @@ function answerNext(page: Page, accept: boolean): void {
   page.once('dialog', (dialog) => void (accept ? dialog.accept() : dialog.dismiss()));
 }
 
+/** Songwriter sections get fresh ids on every load: the ids carry no meaning, so comparisons leave them out. */
+function withoutSectionIds(writer: { sections?: { id?: number }[] } | undefined): void {
+  for (const section of writer?.sections ?? []) delete section.id;
+}
+
+function projectWithoutIds(text: string): unknown {
+  const record = JSON.parse(text);
+  withoutSectionIds(record.writer);
+  return record;
+}
+
+function storageWithoutIds(entries: Record<string, string>): Record<string, unknown> {
+  const writer = entries['vonka.songwriter.1.7'];
+  if (writer === undefined) return entries;
+  const song = JSON.parse(writer);
+  withoutSectionIds(song);
+  return { ...entries, 'vonka.songwriter.1.7': song };
+}
+
 async function download(page: Page, click: () => Promise<void>): Promise<{ name: string; text: string }> {
   const [event] = await Promise.all([page.waitForEvent('download'), click()]);
   return { name: event.suggestedFilename(), text: readFileSync(await event.path(), 'utf8') };
@@ -70,7 +89,7 @@ describe('project files and backups', () => {
     answerNext(page, true);
     await page.setInputFiles('#loadFile', { name: 'back.json', mimeType: 'application/json', buffer: Buffer.from(saved.text) });
     await expect.poll(() => page.textContent('#saveStatus')).toBe('Composition restaurée.');
-    expect((await download(page, () => page.click('#saveJson'))).text).toBe(saved.text);
+    expect(projectWithoutIds((await download(page, () => page.click('#saveJson'))).text)).toEqual(projectWithoutIds(saved.text));
   });
 
   it('restores a full backup after a reload, with its project', async () => {
@@ -109,7 +128,7 @@ describe('project files and backups', () => {
     expect(await page.textContent('#dash21Status')).toBe('✓ Données restaurées depuis la sauvegarde.');
     expect(await page.locator('#dash21Details').evaluate((d) => (d as HTMLDetailsElement).open)).toBe(true);
     const keysAfter = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
-    expect(keysAfter).toEqual(keysBefore);
+    expect(storageWithoutIds(keysAfter)).toEqual(storageWithoutIds(keysBefore));
     await goStudio(page);
     await openSongPanel(page);
     expect(await page.inputValue('#songTitle')).toBe('Ballade du soir');

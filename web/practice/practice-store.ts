@@ -6,10 +6,13 @@ import { cleanPracticeLog, emptyPracticeLog, PRACTICE_STORE, type PracticeLog } 
 registerCleaner(PRACTICE_STORE, cleanPracticeLog);
 
 export let practiceData: PracticeLog = readStored(PRACTICE_STORE, cleanPracticeLog, emptyPracticeLog());
+/** A change that storage refused, to try again before a backup. */
+let unsaved = false;
 
 /** Stores the whole log; false when storage refused it (the log stays in memory). */
 export function savePractice(): boolean {
   const saved = writeStored(PRACTICE_STORE, practiceData);
+  unsaved = !saved;
   if (!saved) console.warn('Enregistrement local indisponible');
   return saved;
 }
@@ -20,4 +23,7 @@ export function updatePractice(next: PracticeLog): boolean {
   return savePractice();
 }
 
-backupFlush.add(() => void savePractice());
+// Every change is written at once, so only a refused one needs writing before a backup.
+backupFlush.add(() => {
+  if (unsaved) savePractice();
+});

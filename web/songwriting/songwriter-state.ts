@@ -21,9 +21,13 @@ export function connectSongwriterView(status: (message: string) => void, render:
   rebuild = render;
 }
 
+/** A change that storage refused, to try again before a backup. */
+let unsaved = false;
+
 /** Writes the song; a refused write is said on the status line and returns false. */
 export function swPersist(): boolean {
   const saved = writeStored(SW_KEY, songwriter);
+  unsaved = !saved;
   if (!saved) report(SW_NOT_SAVED);
   return saved;
 }
@@ -44,11 +48,15 @@ export function swRestore(record: unknown, oldSections?: unknown, oldTitle?: unk
 registerCleaner(SW_KEY, swClean);
 
 registerProjectPart('writer', {
-  save: () => swClean(songwriter),
+  // Saved as it stands: cleaning would hand out fresh section ids on every save.
+  save: () => songwriter,
   restore(value, record) {
     // The stored record is what survives a reload: a refused write fails the load, which then rolls back.
     if (!swRestore(value, record.songSections, record.songTitle)) throw new Error(`enregistrement local impossible (${SW_KEY})`);
   },
 });
 
-backupFlush.add(() => void swPersist());
+// Every change is written at once, so only a refused one needs writing before a backup.
+backupFlush.add(() => {
+  if (unsaved) swPersist();
+});
