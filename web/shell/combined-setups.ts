@@ -4,6 +4,7 @@
 // settings page.
 import { wireTransposeButtons } from '../composer/composer-setup';
 import { setupLessons } from '../learning/learn-setup';
+import { setupEar22 } from '../practice/ear-view';
 import { k49Setup as k49SearchSetup } from '../theory/reference-view';
 import { k492SetupCapo } from './capo-panel';
 import { showWorkspace, wireNavButtons } from './navigation';
@@ -20,6 +21,7 @@ export function setupVonka11(): void {
 
 export function setupVonka22(): void {
   wireTransposeButtons();
+  setupEar22();
   quick22Setup();
 }
 
