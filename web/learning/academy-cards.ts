@@ -44,3 +44,12 @@ export function academyFingering(chord: Chord): HTMLElement | null {
     ]),
   ]);
 }
+
+export type MessageState = '' | 'listening' | 'good' | 'uncertain';
+
+/** A message line of the microphone exercises; its state sets the colour. */
+export function academyMessage(line: HTMLElement, text: string, state: MessageState = ''): void {
+  line.textContent = text;
+  if (state) line.dataset.state = state;
+  else delete line.dataset.state;
+}

@@ -22,12 +22,17 @@ export const ACADEMY_COACH_STRINGS: Readonly<Record<ChordKey, readonly CoachStri
   D: [{ name: 'Ré', midi: 50 }, { name: 'Sol', midi: 57 }, { name: 'Si', midi: 62 }, { name: 'Mi aigu', midi: 66 }],
 };
 
+/** The course's three open chords, by the inspector's keys. */
+export const ACADEMY_KEY_CHORDS: Readonly<Record<ChordKey, Chord>> = {
+  Em: { root: 4, quality: 'min' },
+  Am: { root: 9, quality: 'min' },
+  D: { root: 2, quality: 'maj' },
+};
+
 /** The inspector's key of a chord, only for the course's three open chords. */
 export function academyChordKey(chord: Chord): ChordKey | null {
-  if (chord.root === 4 && chord.quality === 'min') return 'Em';
-  if (chord.root === 9 && chord.quality === 'min') return 'Am';
-  if (chord.root === 2 && chord.quality === 'maj') return 'D';
-  return null;
+  const keys = Object.keys(ACADEMY_KEY_CHORDS) as ChordKey[];
+  return keys.find((key) => ACADEMY_KEY_CHORDS[key].root === chord.root && ACADEMY_KEY_CHORDS[key].quality === chord.quality) ?? null;
 }
 
 export type CoachOutcome =

@@ -1,10 +1,18 @@
 // The practice area of each lesson type: what the user does under "À toi de jouer".
+import { playChord } from '../audio/chord-preview';
 import { el } from '../shell/dom';
+import { setMarkup } from '../shell/markup';
+import type { Chord } from '../theory/chords';
+import { diagram } from '../theory/diagram';
+import { k49GoToChord } from '../theory/reference-view';
 import { k49NotationText } from '../theory/notation-text';
+import type { ChordFrameSink } from '../tuner/chord-frames';
 import { tunerHz, tunerMidi } from '../tuner/pitch-names';
 import { academyFingering, academyHandCard } from './academy-cards';
+import { academyMakeChordCoach } from './academy-coach';
 import { academyNoteStep, academyTapVerdict, NOTE_STABLE_NEEDED } from './academy-checks';
 import { ACADEMY_SONG_CHORDS, type AcademyLesson } from './academy-lessons';
+import { academyMakeSequence } from './academy-sequence';
 import type { AcademyInstrument } from './academy-state';
 import { academyMakeTuner, noteName } from './academy-tuner';
 
@@ -24,9 +32,16 @@ export interface PracticeContext {
   now(): number;
 }
 
-/** A practice area that listens receives the Academy's pitches. */
+/** A practice area that listens receives the Academy's pitches, or its 16384-sample chord frames. */
 export interface PracticeArea {
   hear?(hz: number): void;
+  chordFrame?: ChordFrameSink;
+  /** Ends the exercise: the lesson is left, the course rebuilt or the workspace closed. */
+  stop?(): void;
+  /** The shared microphone closed, whoever closed it. */
+  released?(): void;
+  /** The document was hidden or is unloading. */
+  hidden?(): void;
 }
 
 
@@ -136,11 +151,37 @@ function micArea(ctx: PracticeContext): PracticeArea {
   };
 }
 
-// The Chord Coach that listens in the chord lessons comes with its own module; the course shows the picture.
+/** The course's fingering picture of the chord, or its standard diagram. */
+function chordPicture(chord: Chord): HTMLElement {
+  const picture = academyFingering(chord);
+  if (picture) return picture;
+  const neck = el('div', { class: 'academy-neck' });
+  setMarkup(neck, diagram(chord));
+  return neck;
+}
+
 function chordArea(ctx: PracticeContext): PracticeArea {
   const chord = ctx.lesson.chord;
-  ctx.area.append(chord ? academyFingering(chord) ?? '' : '', academyHandCard(false));
-  return {};
+  if (!chord) return {};
+  const picture = chordPicture(chord);
+  const coach = el('div');
+  ctx.area.append(
+    picture,
+    academyHandCard(false),
+    el('p', { class: 'academy-advice', text: 'Le dessin représente la position ouverte sans capodastre. Le micro donne une estimation prudente des notes, pas une vérification du placement des doigts.' }),
+    coach,
+  );
+  ctx.tools.append(
+    tool('▶ Écouter l’accord', () => playChord(chord)),
+    tool('Voir les autres positions', () => k49GoToChord(chord)),
+  );
+  return academyMakeChordCoach(coach, chord, ctx) ?? {};
+}
+
+function sequenceArea(ctx: PracticeContext): PracticeArea {
+  const holder = el('div');
+  ctx.area.append(holder);
+  return academyMakeSequence(holder, ctx);
 }
 
 function tapArea(ctx: PracticeContext): PracticeArea {
@@ -180,10 +221,10 @@ function songArea(ctx: PracticeContext): PracticeArea {
 }
 
 const AREAS: Partial<Record<AcademyLesson['type'], (ctx: PracticeContext) => PracticeArea>> = {
-  manual: manualArea, quiz: quizArea, tuner: tunerArea, mic: micArea, chord: chordArea, tap: tapArea, song: songArea,
+  manual: manualArea, quiz: quizArea, tuner: tunerArea, mic: micArea, chord: chordArea, sequence: sequenceArea, tap: tapArea, song: songArea,
 };
 
-/** Fills the practice area and tool row of the open lesson; the chord-change trainer has none here. */
+/** Fills the practice area and tool row of the open lesson. */
 export function academyPracticeArea(ctx: PracticeContext): PracticeArea {
   return AREAS[ctx.lesson.type]?.(ctx) ?? {};
 }

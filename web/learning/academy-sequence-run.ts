@@ -115,3 +115,8 @@ export function k473CreateSequence(mode: unknown, bpm: unknown, rounds: unknown)
   };
   return run;
 }
+
+/** The pulse's beat number from the page's clock (ms); never below 0. */
+export function sequenceBeat(nowMs: number, startMs: number, bpm: number): number {
+  return Math.max(0, Math.floor((nowMs - startMs) / (60000 / bpm)));
+}

@@ -6,7 +6,7 @@ import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
 import { k49NotationText } from '../theory/notation-text';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { microphone, microphoneReleased, setChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { ACADEMY_LESSON_COUNT, ACADEMY_LESSONS } from './academy-lessons';
 import { academyPracticeArea, type PracticeArea } from './academy-practice';
 import {
@@ -65,9 +65,15 @@ export function academyHearPitch(hz: number): void {
   practice.hear?.(hz);
 }
 
+/** Ends the open lesson's exercise (which stops the microphone it used), then any other listening. */
+function academyStopPractice(): void {
+  practice.stop?.();
+  academyMicOff();
+}
+
 export function academyGo(index: number): void {
   runStop('workshopMicrophone');
-  academyMicOff();
+  academyStopPractice();
   academyState = academySelect(academyState, index);
   persistAndRender();
 }
@@ -83,7 +89,7 @@ export function academyComplete(verified: boolean): boolean {
 export function academyRestart(): void {
   if (!confirmAction('Recommencer le parcours Academy ? Cela effacera uniquement sa progression sur cet appareil.')) return;
   academyState = academyDefaults();
-  academyMicOff();
+  academyStopPractice();
   persistAndRender();
 }
 
@@ -136,6 +142,7 @@ function renderLesson(): void {
 
   const area = byId('academyPractice')!;
   const tools = byId('academyTools')!;
+  practice.stop?.();
   fill(area, []);
   fill(tools, []);
   say('');
@@ -177,8 +184,14 @@ export function academySetup(): void {
   // Whoever closes the microphone ends the Academy's listening too.
   microphoneReleased.add(() => {
     academyMicActive = false;
+    practice.released?.();
   });
-  registerStop('academy', academyMicOff);
+  setChordFrameSink(() => (academyMicActive && visible() && practice.chordFrame) || null);
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) practice.hidden?.();
+  });
+  window.addEventListener('pagehide', () => practice.hidden?.());
+  registerStop('academy', academyStopPractice);
   registerEnter('academy', academyRender);
   notationRedraw.add(() => {
     if (visible()) academyRender();
