@@ -21,6 +21,11 @@ export function setSampleChooser(chooser: SampleChooser | null): void {
   chooseSample = chooser;
 }
 
+/** The recorded note a bank offers for that instrument and pitch, when the samples engine is chosen. */
+export function recordedSample(instrument: string, midi: number): RecordedNote | null {
+  return mixerState.engine === 'samples' ? (chooseSample?.(instrument, midi) ?? null) : null;
+}
+
 const RECORDED_CUTOFF = 14000;
 const RECORDED_CAP = 7;
 const MUTED_CAP = 0.14;
@@ -31,7 +36,7 @@ export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: numb
   const instrument = mixerState.instrument || 'folk';
   const model = instrumentModel(instrument);
   const attack = attackKind(mixerState.attack);
-  const recorded = mixerState.engine === 'samples' ? (chooseSample?.(instrument, midi) ?? null) : null;
+  const recorded = recordedSample(instrument, midi);
 
   const source = ctx.createBufferSource();
   let natural: number;

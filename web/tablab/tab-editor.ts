@@ -9,6 +9,8 @@ import {
 } from './tab-edits';
 import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
 import { tab26HearStep } from './tab-hear';
+import { tab26Playing } from './tab-player';
+import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
   tab27TechLabel,
@@ -16,7 +18,7 @@ import {
 import { tab26DrawPalette } from './tab-palette';
 import { tab31Refresh, tab31Setup } from './tab-workshop';
 import {
-  tab26BeforeEdit, tab26MarkEdited, tab26ReadStored, tab26RestoreSnapshot, tab26Riff, tab26Selection, tab26Status,
+  tab26BeforeEdit, tab26GridRedrawn, tab26MarkEdited, tab26ReadStored, tab26RestoreSnapshot, tab26Riff, tab26Selection, tab26Status,
   tab26Store, tab31History,
 } from './tab-state';
 
@@ -111,6 +113,7 @@ function syncControls(): void {
 export function tab26Grid(): void {
   tab26DrawGrid(tab26Select);
   syncControls();
+  tab26GridRedrawn.run();
 }
 
 /** Loads the riff being edited into the fields and the grid, and saves it. */
@@ -138,8 +141,9 @@ function restore(which: 'undo' | 'redo'): void {
 }
 
 function hear(): void {
+  if (tab26Playing()) return;
   const { step } = tab26Selection;
-  const played = tab26HearStep(tab26Riff.steps[step]);
+  const played = tab26HearStep(tab26Riff, step);
   if (played === null) return;
   tab26Status(played === 0 ? 'Silence sur cette colonne.' : '♫ Colonne ' + (step + 1) + ' écoutée.');
 }
@@ -201,6 +205,7 @@ export function tab26Setup(): void {
   tab31Setup((change) => edit(change, true, () => undefined));
   techHint(TECH_HINT_REST);
   registerEntry('tab', tab26Show);
+  tab29Setup();
   tab26ApplyRiff();
   tab26Status('Touche une case de la grille, puis une frette ci-dessous.');
 }

@@ -1,9 +1,8 @@
 // Hearing the selected column: each sounding cell through the guitar voice, on a context of its own.
 import { vonkaNewAudioContext } from '../audio/context';
-import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop } from '../audio/players';
-import { capo } from '../theory/capo';
-import { tab26NoteMidi, type TabStep } from './tab-model';
+import type { Riff } from './tab-model';
+import { tab27PlayNote } from './tab-note-voice';
 
 let ctx: AudioContext | null = null;
 
@@ -26,14 +25,16 @@ registerPlayerStop(() => {
 });
 
 /** Plays the step's notes, low string first and slightly spread; the number played, null without audio. */
-export function tab26HearStep(step: TabStep): number | null {
+export function tab26HearStep(riff: Riff, index: number): number | null {
+  const step = riff.steps[index];
   const sounding = step.notes.flatMap((fret, string) => (fret === null ? [] : [{ fret, string }]));
   if (sounding.length === 0) return 0;
   const audio = context();
   if (!audio) return null;
   const volume = 0.11 / Math.sqrt(sounding.length);
-  for (const { fret, string } of sounding) {
-    guitarSampleNote(audio, tab26NoteMidi(string, fret, capo), audio.currentTime + 0.035 + 0.012 * string, volume);
+  const seconds = (step.beats * 60) / riff.bpm;
+  for (const { string } of sounding) {
+    tab27PlayNote(audio, riff.steps, index, string, audio.currentTime + 0.035 + 0.012 * string, seconds, volume);
   }
   return sounding.length;
 }
