@@ -15,7 +15,6 @@ import {
 } from './academy-sequence-run';
 
 registerCleaner(SEQUENCE_KEY, cleanSequencePrefs);
-(window as Window & { k473CreateSequence?: typeof k473CreateSequence }).k473CreateSequence = k473CreateSequence;
 
 const PULSE_MS = 75;
 const BPM_CHOICES = [40, 50, 60, 70, 80, 90, 100, 110, 120];

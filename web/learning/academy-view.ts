@@ -9,6 +9,7 @@ import { pitchListeners } from '../tuner/pitch-listeners';
 import { microphone, microphoneReleased, setChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { ACADEMY_LESSON_COUNT, ACADEMY_LESSONS } from './academy-lessons';
 import { academyPracticeArea, type PracticeArea } from './academy-practice';
+import { k473CreateSequence } from './academy-sequence-run';
 import {
   ACADEMY_KEY, academyDefaults, academyMarkDone, academyOverview, academySelect, academyStatus, cleanAcademyState,
   type AcademyInstrument, type AcademyState,
@@ -180,6 +181,7 @@ export function academySetup(): void {
   byId('academyNext')?.addEventListener('click', () => academyGo(academyState.selected + 1));
   byId('academyConfirm')?.addEventListener('click', () => void academyComplete(false));
   byId('academyRestart')?.addEventListener('click', academyRestart);
+  (window as Window & { k473CreateSequence?: typeof k473CreateSequence }).k473CreateSequence = k473CreateSequence;
   pitchListeners.register('academyHearPitch', academyHearPitch);
   // Whoever closes the microphone ends the Academy's listening too.
   microphoneReleased.add(() => {
