@@ -1,0 +1,62 @@
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { goSidebar, openApp, useApp } from './harness';
+
+// Sixteen half-beat steps at 60 BPM, one note each: the pass lasts 8 s, long enough to watch.
+const RIFF = {
+  name: 'Riff lent',
+  bpm: 60,
+  steps: Array.from({ length: 16 }, (_, i) => ({ notes: [i % 5, null, null, null, null, null], beats: 0.5 })),
+};
+
+const marked = (page: Page) => page.evaluate(() =>
+  [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => node.textContent));
+
+async function openTabLab(page: Page): Promise<void> {
+  await page.context().addInitScript((riff) => localStorage.setItem('vonka26.tab.current', riff), JSON.stringify(RIFF));
+  await openApp(page);
+  await goSidebar(page, 'tab');
+  await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
+}
+
+describe('Tab Lab player', () => {
+  const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+
+  it('marks the playing column, stops on Arrêter, and stops when the workspace is left', async () => {
+    const { page } = app;
+    await openTabLab(page);
+    expect(await page.textContent('#tab26PlayTempo')).toBe('60 BPM');
+    await page.selectOption('#tab26LoopA', '3');
+    await page.click('#tab26Play');
+    expect(await page.isDisabled('#tab26Play')).toBe(true);
+    await expect.poll(() => marked(page), { timeout: 5000 }).toEqual(['4']);
+    expect(await page.textContent('#tab26PlayPos')).toBe('Colonne 4 / 16');
+    expect(await page.locator('#tab26Grid .tab26-cell.tab26-now').count()).toBe(6);
+
+    await page.click('#tab26Stop');
+    expect(await page.textContent('#tab26PlayStatus')).toBe('■ Lecture arrêtée.');
+    expect(await page.textContent('#tab26PlayPos')).toBe('Lecture arrêtée');
+    expect(await marked(page)).toEqual([]);
+
+    await page.click('#tab26Play');
+    await expect.poll(() => marked(page), { timeout: 5000 }).not.toEqual([]);
+    await goSidebar(page, 'reference');
+    await goSidebar(page, 'tab');
+    expect(await page.isDisabled('#tab26Play')).toBe(false);
+    expect(await page.textContent('#tab26PlayPos')).toBe('Lecture arrêtée');
+    expect(await marked(page)).toEqual([]);
+  });
+
+  it('refuses a play without accompaniment chords and stops on an edit', async () => {
+    const { page } = app;
+    await openTabLab(page);
+    await page.click('.tab29-backing summary');
+    await page.click('#tab29PlayTogether');
+    expect(await page.textContent('#tab26PlayStatus')).toBe('Commence par importer les accords depuis Composer, ou saisis une progression valide.');
+    await page.click('#tab26Play');
+    await expect.poll(() => marked(page), { timeout: 5000 }).not.toEqual([]);
+    await page.click('#tab26AddStep');
+    expect(await page.isDisabled('#tab26Play')).toBe(false);
+    expect(await page.textContent('#tab26PlayStatus')).not.toBe('■ Lecture arrêtée.');
+  });
+});
