@@ -1,10 +1,10 @@
-// The one way the page saves a text file: through the host when it can save, else a browser download.
+// The one way the page saves a file: through the host when it can save, else a browser download.
 import { hostSaveBinary } from '../shell/host-bridge';
 
 const URL_LIFETIME_MS = 2000;
 
-export function fileDownload(name: string, body: string, mime: string): void {
-  if (hostSaveBinary(name, mime, new TextEncoder().encode(body))) return;
+export function fileDownload(name: string, body: string | Uint8Array<ArrayBuffer>, mime: string): void {
+  if (hostSaveBinary(name, mime, typeof body === 'string' ? new TextEncoder().encode(body) : body)) return;
   const url = URL.createObjectURL(new Blob([body], { type: mime }));
   const link = document.createElement('a');
   link.href = url;

@@ -1,0 +1,88 @@
+// The Sound Studio's WAV export: the chosen source's queue rendered offline, then saved.
+import { fileDownload } from '../composer/file-download';
+import { songQueue } from '../composer/song-model';
+import { songPlan, songSections, songTitle } from '../composer/song-state';
+import { prog } from '../composer/state';
+import { byId, statusLine } from '../shell/dom';
+import { hostPresent, hostSaveBinary } from '../shell/host-bridge';
+import { swSongQueue } from '../songwriting/songwriter-sections';
+import { songwriter } from '../songwriting/songwriter-state';
+import { offlineContextClass, renderDuration, renderPlanOffline } from './offline-render';
+import { k33BuildRhythmEvents } from './rhythm-events';
+import { rhythmSettings } from './rhythm-settings';
+import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
+import type { QueueItem } from './transport';
+import { pcm16Wave, waveFileName } from './wav';
+
+const exportStatus = statusLine('soundExportStatus');
+
+type WaveSource = 'progression' | 'song' | 'songwriter';
+
+const SOURCES: Record<WaveSource, { queue: () => QueueItem[]; title: () => string }> = {
+  progression: { queue: () => prog.map((entry) => ({ chord: entry, beats: entry.beats })), title: () => 'Vonka_Progression' },
+  song: { queue: () => songQueue(songSections, songPlan), title: () => songTitle },
+  songwriter: { queue: () => swSongQueue(songwriter), title: () => songwriter.title },
+};
+
+function chosenSource(): WaveSource {
+  const value = byId<HTMLSelectElement>('soundExportSource')?.value;
+  return value === 'song' || value === 'songwriter' ? value : 'progression';
+}
+
+export function getWaveQueue(): QueueItem[] {
+  return SOURCES[chosenSource()].queue();
+}
+
+export function getWaveTitle(): string {
+  return SOURCES[chosenSource()].title();
+}
+
+/** Hands a WAV file to the host bridge; throws when the host cannot save files. */
+export function androidSaveWave(name: string, bytes: Uint8Array): void {
+  if (!hostSaveBinary(name, 'audio/wav', bytes)) throw new Error('Interface de sauvegarde Android absente');
+}
+
+let busy = false;
+
+function showProgress(fraction: number | null): void {
+  const bar = byId<HTMLProgressElement>('soundExportProgress');
+  if (!bar) return;
+  bar.hidden = fraction === null;
+  if (fraction !== null) bar.value = fraction;
+}
+
+export async function exportWave(): Promise<void> {
+  if (busy) return;
+  const queue = getWaveQueue();
+  if (!queue.length) return exportStatus('Ajoute des accords à la source choisie avant d’exporter.');
+  const settings = rhythmSettings();
+  const plan = k33BuildRhythmEvents(queue, settings, { bass: settings.bass, drums: settings.drums });
+  const duration = renderDuration(plan.totalBeats, settings.bpm);
+  const host = hostPresent();
+  const refusal = waveTooLong(duration, host ? WAVE_MAX_HOST : WAVE_MAX_BROWSER);
+  if (refusal) return exportStatus(refusal);
+  if (!offlineContextClass()) return exportStatus('Export audio indisponible sur cette version du navigateur Android.');
+  const button = byId<HTMLButtonElement>('soundExportWav');
+  busy = true;
+  if (button) button.disabled = true;
+  exportStatus(waveRenderingText(duration));
+  showProgress(0);
+  try {
+    const rendered = await renderPlanOffline(plan, settings, showProgress);
+    const bytes = pcm16Wave(rendered);
+    const name = waveFileName(getWaveTitle());
+    if (host) {
+      androidSaveWave(name, bytes);
+      exportStatus('Choisis le dossier où enregistrer le fichier WAV.');
+    } else {
+      fileDownload(name, bytes, 'audio/wav');
+      exportStatus(`✓ Export WAV créé : ${name}`);
+    }
+  } catch (error) {
+    exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
+  } finally {
+    busy = false;
+    if (button) button.disabled = false;
+    showProgress(null);
+  }
+}
