@@ -1,11 +1,11 @@
-// The beginner course: lessons, the hand picture, stored progress and the A2 check on the fake microphone.
+// The beginner course: lessons, the hand picture, stored progress and the microphone checks on the fake microphone.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
-import { toneWav } from './tone-wav';
+import { chordWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 
@@ -79,5 +79,32 @@ describe('Academy course', () => {
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+  });
+
+  it('the Chord Coach verifies a strummed Em; the trainer moves on after Em and refuses Em in place of Am', async () => {
+    const wav = join(dir, 'em.wav');
+    chordWav(wav, [40, 47, 52, 55, 59, 64]);
+    const page = await app.open([
+      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`,
+    ]);
+    await openAcademy(page);
+    await page.locator('#academyLessonList button', { hasText: 'Premier accord' }).click();
+    expect(await text(page, 'academyChordFeedback')).toBe('Active le micro quand tu es prêt.');
+    await page.click('#academyChordStart');
+    await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
+    expect(await text(page, 'academyFeedback')).toBe('✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.');
+    expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+
+    await page.locator('#academyLessonList button', { hasText: 'Enchaîner les accords' }).click();
+    await page.click('#academySeqStart');
+    await expect.poll(() => text(page, 'academySeqFeedback'), { timeout: 15000 }).toBe('J’entends Mim · Em. Attendu : Lam · Am.');
+    expect(await page.locator('#academySeqTrack li').allTextContents()).toEqual([
+      'Mim · Em✓ Joué', 'Lam · AmÀ jouer', 'Ré · DÀ venir', 'Mim · EmÀ venir',
+    ]);
+    expect(await text(page, 'academySeqScore')).toBe('1 / 4 accords validés');
+    await page.click('#academySeqStop');
+    expect(await text(page, 'academySeqFeedback')).toBe('Microphone arrêté. Tu peux réessayer.');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+    expect(await text(page, 'academyLessonBadge')).toBe('À découvrir');
   });
 });

@@ -3,8 +3,14 @@ import { writeFileSync } from 'node:fs';
 
 const RATE = 44100;
 
-/** A sine tone then silence: after the file ends the fake device repeats its last buffer. */
-export function toneWav(path: string, hz: number, toneSeconds = 40, silenceSeconds = 1): void {
+export interface WavPartial {
+  hz: number;
+  amp: number;
+  phase?: number;
+}
+
+/** Summed sines then silence: after the file ends the fake device repeats its last buffer. */
+export function partialsWav(path: string, parts: readonly WavPartial[], toneSeconds = 40, silenceSeconds = 1): void {
   const tone = toneSeconds * RATE;
   const total = tone + silenceSeconds * RATE;
   const wav = Buffer.alloc(44 + total * 2);
@@ -20,6 +26,21 @@ export function toneWav(path: string, hz: number, toneSeconds = 40, silenceSecon
   wav.writeUInt16LE(16, 34);
   wav.write('data', 36);
   wav.writeUInt32LE(total * 2, 40);
-  for (let i = 0; i < tone; i++) wav.writeInt16LE(Math.round(0.4 * 32767 * Math.sin((2 * Math.PI * hz * i) / RATE)), 44 + 2 * i);
+  for (let i = 0; i < tone; i++) {
+    let sample = 0;
+    for (const { hz, amp, phase = 0 } of parts) sample += amp * Math.sin((2 * Math.PI * hz * i) / RATE + phase);
+    wav.writeInt16LE(Math.round(32767 * Math.max(-1, Math.min(1, sample))), 44 + 2 * i);
+  }
   writeFileSync(path, wav);
+}
+
+export function toneWav(path: string, hz: number, toneSeconds = 40, silenceSeconds = 1): void {
+  partialsWav(path, [{ hz, amp: 0.4 }], toneSeconds, silenceSeconds);
+}
+
+/** Open strings strummed together, five harmonics each, weaker by 1/h. */
+export function chordWav(path: string, midis: readonly number[], toneSeconds = 40): void {
+  partialsWav(path, midis.flatMap((midi, s) => Array.from({ length: 5 }, (_, h) => ({
+    hz: 440 * 2 ** ((midi - 69) / 12) * (h + 1), amp: 0.06 / (h + 1), phase: s * 0.7 * (h + 1),
+  }))), toneSeconds);
 }
