@@ -14,6 +14,8 @@ import { academyNoteStep, academyTapVerdict, NOTE_STABLE_NEEDED } from './academ
 import { ACADEMY_SONG_CHORDS, type AcademyLesson } from './academy-lessons';
 import { academyMakeSequence } from './academy-sequence';
 import type { AcademyInstrument } from './academy-state';
+import { K499_SONGS } from './first-songs-data';
+import { k499OpenSong } from './first-songs-view';
 import { academyMakeTuner, noteName } from './academy-tuner';
 
 export interface PracticeContext {
@@ -216,7 +218,14 @@ function songArea(ctx: PracticeContext): PracticeArea {
     el('div', { class: 'academy-fingerings' }, ACADEMY_SONG_CHORDS.map((chord) => academyFingering(chord))),
     el('p', { class: 'academy-advice', text: 'Quatre temps par accord, deux tours complets. Joue à ton rythme.' }),
   );
-  ctx.tools.append(el('button', { class: 'primary', text: '✦ Ouvrir Composer', attrs: { type: 'button', 'data-k46-target': 'studio' } }));
+  ctx.tools.append(
+    el('button', { class: 'primary', text: '✦ Ouvrir Composer', attrs: { type: 'button', 'data-k46-target': 'studio' } }),
+    el('button', {
+      text: '♫ Jouer ma première chanson sans capodastre',
+      attrs: { type: 'button' },
+      on: { click: () => k499OpenSong(K499_SONGS[0]!.id) },
+    }),
+  );
   return {};
 }
 

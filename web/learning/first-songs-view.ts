@@ -133,6 +133,12 @@ function chooseSong(id: string): void {
   k499RenderSongs();
 }
 
+/** Opens the songs page on one song (the Academy's song lesson opens the one without capo). */
+export function k499OpenSong(id: string): void {
+  chooseSong(id);
+  showWorkspace('firstsongs');
+}
+
 function renderChoices(song: FirstSong): void {
   const choices = K499_SONGS.map((entry) => {
     const worked = record.practiced.includes(entry.id) ? ' · ✓ travaillé' : '';
