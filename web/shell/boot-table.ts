@@ -1,6 +1,7 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
 import { setupRhythm } from '../audio/rhythm-panel';
+import { setupSoundStudio } from '../audio/sound-studio';
 import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-selectors';
 import { k484Setup } from '../theory/neck-tools';
 import { k47Setup } from '../theory/reference-view';
@@ -37,6 +38,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['setupRhythm', setupRhythm],
   ['setupPractice', setupPractice],
   ['swInitialize', swInitialize],
+  ['setupSoundStudio', setupSoundStudio],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
   ['setupVonka21', setupVonka21],
