@@ -11,6 +11,8 @@ import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
 import { academySetup } from '../learning/academy-view';
+import { k499SongsSetup } from '../learning/first-songs-view';
+import { k410Setup } from '../learning/quick-session-view';
 import { swInitialize } from '../songwriting/songwriter-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
@@ -56,5 +58,7 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
   ['k497ComposerSetup', k497ComposerSetup],
+  ['k499SongsSetup', k499SongsSetup],
+  ['k410Setup', k410Setup],
   ['k49RefreshNotation', k49RefreshNotation],
 ];
