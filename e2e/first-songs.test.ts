@@ -47,4 +47,21 @@ describe('first songs', () => {
     expect(await text(page, 'k410Clock')).toBe(left);
     expect(await page.isDisabled('#k410Press')).toBe(true);
   });
+
+  it('sends a song to the composer at sounding pitch and asks before replacing a progression', async () => {
+    const { page } = app;
+    await goSidebar(page, 'firstsongs');
+    await page.click('#k499SongCompose');
+    await page.locator('#studioWorkspace').waitFor({ state: 'visible' });
+    expect(await page.inputValue('#tonic')).toBe('8');
+    expect(await text(page, 'k33DurationSummary')).toBe('Durée totale : 16 temps · 4 mesure(s) de 4/4.');
+    expect(await text(page, 'saveStatus')).toMatch(/^✓ Perfect importé : hauteur réelle et capo 1 conservés\. Les accords durent 4 pulsations/);
+
+    await goSidebar(page, 'firstsongs');
+    await page.getByRole('button', { name: /Knockin/ }).click();
+    page.once('dialog', (dialog) => void dialog.dismiss());
+    await page.click('#k499SongCompose');
+    expect(await page.isVisible('#k499SongsWorkspace')).toBe(true);
+    expect(await page.inputValue('#tonic')).toBe('8');
+  });
 });
