@@ -1,7 +1,7 @@
 // The first-songs record, the tempo field and the strum plan of the accompaniment.
 import { OPEN_STRING_MIDI } from '../theory/pitch';
 import type { TimedEntry } from '../theory/timed';
-import { isTernary, K499_CHORDS, K499_SONGS, type ChordKey, type FirstSong } from './first-songs-data';
+import { isTernary, K499_CHORDS, K499_SONGS, type FirstSong } from './first-songs-data';
 
 export const SONGS_KEY = 'vonka.academy.songs.v1';
 export const SONG_TEMPO_MIN = 45;
@@ -43,8 +43,6 @@ export function cleanSongsRecord(raw: unknown): SongsRecord {
     : [];
   return { selected, tempos, tempo: tempos[selected]!, loop: record.loop === true, practiced };
 }
-
-export const defaultSongsRecord = (): SongsRecord => cleanSongsRecord(null);
 
 /** What the tempo field holds, as a tempo: blank or not a number gives the song's own default. */
 export function readTempoField(text: string, song: FirstSong): number {
@@ -110,5 +108,3 @@ export function soundingTonic(song: FirstSong): number {
 export function shapeMidi(frets: readonly (number | null)[], capo: number): number[] {
   return frets.flatMap((fret, i) => (fret === null ? [] : [OPEN_STRING_MIDI[i]! + fret + capo]));
 }
-
-export type { ChordKey };
