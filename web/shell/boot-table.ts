@@ -7,6 +7,7 @@ import { k484Setup } from '../theory/neck-tools';
 import { k47Setup } from '../theory/reference-view';
 import { live45Setup } from '../tuner/live-view';
 import { tab26Setup } from '../tablab/tab-editor';
+import { k498TabSetup } from '../tablab/tab-files-page';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
@@ -58,6 +59,7 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
   ['k497ComposerSetup', k497ComposerSetup],
+  ['k498TabSetup', k498TabSetup],
   ['k499SongsSetup', k499SongsSetup],
   ['k410Setup', k410Setup],
   ['k49RefreshNotation', k49RefreshNotation],

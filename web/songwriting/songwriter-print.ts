@@ -6,7 +6,7 @@ import { songwriter } from './songwriter-state';
 import { swComposePreview } from './songwriter-sheet';
 
 /** The page-level print sheet, made on first use so that any workspace can print through it. */
-function printSheet(): HTMLElement {
+export function printSheet(): HTMLElement {
   const existing = byId('printSheet');
   if (existing) return existing;
   const sheet = el('div', { attrs: { id: 'printSheet', 'aria-hidden': 'true' } });
