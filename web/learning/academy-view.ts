@@ -54,6 +54,9 @@ async function academyListen(): Promise<boolean | null> {
   return microphone.running;
 }
 
+/** True while one of the Academy's checks listens; the workshops then leave the microphone alone. */
+export const academyListening = (): boolean => academyMicActive;
+
 /** Switches the Academy's listening off and stops the microphone it was using. */
 function academyMicOff(): void {
   if (!academyMicActive) return;

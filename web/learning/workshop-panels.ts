@@ -1,0 +1,13 @@
+// Which workshop panel is on screen: the workshops listen and step only while theirs is.
+import { byId } from '../shell/dom';
+
+export type K488Workshop = 'lab' | 'penta' | 'jam';
+
+export const K488_PANELS: Record<K488Workshop, string> = { lab: 'k485Workshop', penta: 'k486Master', jam: 'k487Jam' };
+
+/** True when the page is visible, the workspace shown and that workshop's panel shown. */
+export function workshopShown(which: K488Workshop): boolean {
+  return document.visibilityState === 'visible'
+    && byId('advancedWorkspace')?.hidden === false
+    && byId(K488_PANELS[which])?.hidden === false;
+}
