@@ -10,6 +10,7 @@ import {
 import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
 import { tab26HearStep } from './tab-hear';
 import { tab26Playing } from './tab-player';
+import { tab27Setup } from './solo-view';
 import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
@@ -206,6 +207,7 @@ export function tab26Setup(): void {
   techHint(TECH_HINT_REST);
   registerEntry('tab', tab26Show);
   tab29Setup();
+  tab27Setup();
   tab26ApplyRiff();
   tab26Status('Touche une case de la grille, puis une frette ci-dessous.');
 }
