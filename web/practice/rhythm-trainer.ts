@@ -20,7 +20,7 @@ export interface RhythmRecord {
 
 export const rhythmZero = (): RhythmRecord => ({ sessions: 0, best: 0, last: 0, lastHits: 0 });
 
-/** A safe integer within low..high, else 0. */
+/** A safe integer within 0..high, else 0 (the trainers' stored counters). */
 export function k23Count(value: unknown, high: number): number {
   return Number.isSafeInteger(value) && (value as number) >= 0 && (value as number) <= high ? (value as number) : 0;
 }

@@ -1,5 +1,6 @@
 // The scale run: steps up and down a scale from its tonic, the suggested string and fret for each
 // pitch, and the stored run counters.
+import { k23Count } from './rhythm-trainer';
 
 export const K23_SCALE_KEY = 'vonka23.scale.v1';
 
@@ -21,14 +22,11 @@ export interface ScaleRecord {
 
 export const scaleZero = (): ScaleRecord => ({ runs: 0, notes: 0, last: '' });
 
-const count = (value: unknown, high: number): number =>
-  Number.isSafeInteger(value) && (value as number) >= 0 && (value as number) <= high ? (value as number) : 0;
-
 export function cleanScaleRecord(raw: unknown): ScaleRecord {
   const r = (raw && typeof raw === 'object' ? raw : {}) as Record<string, unknown>;
   return {
-    runs: count(r.runs, 100000),
-    notes: count(r.notes, 1000000),
+    runs: k23Count(r.runs, 100000),
+    notes: k23Count(r.notes, 1000000),
     last: typeof r.last === 'string' ? r.last.slice(0, 90) : '',
   };
 }

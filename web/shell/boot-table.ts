@@ -11,7 +11,11 @@ import { k498TabSetup } from '../tablab/tab-files-page';
 import { tunerSetup } from '../tuner/tuner-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
+import { master24Setup } from '../practice/master-view';
+import { k23Setup } from '../practice/rhythm-trainer-view';
 import { academySetup } from '../learning/academy-view';
+import { k488Setup } from '../learning/workshop-selector';
+import { k485Setup } from '../learning/workshop-view';
 import { k499SongsSetup } from '../learning/first-songs-view';
 import { k410Setup } from '../learning/quick-session-view';
 import { swInitialize } from '../songwriting/songwriter-view';
@@ -46,6 +50,8 @@ export const BOOT_SETUPS: Setup[] = [
   ['live45Setup', live45Setup],
   ['setupVonka21', setupVonka21],
   ['setupVonka22', setupVonka22],
+  ['k23Setup', k23Setup],
+  ['master24Setup', master24Setup],
   ['tab26Setup', tab26Setup],
 ];
 
@@ -56,6 +62,8 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['academySetup', academySetup],
   ['k482SetupNotation', k482SetupNotation],
   ['k484Setup', k484Setup],
+  ['k485Setup', k485Setup],
+  ['k488Setup', k488Setup],
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
   ['k497ComposerSetup', k497ComposerSetup],

@@ -1,0 +1,61 @@
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { goSidebar, openApp, useApp } from './harness';
+
+const text = (page: Page, id: string) => page.textContent(`#${id}`);
+const counters = (page: Page) => page.locator('#k23RhythmPanel dd').allTextContents();
+const playing = (page: Page) =>
+  page.waitForFunction(() => (document.getElementById('k23RhythmStage')?.textContent ?? '').startsWith('Joue !'), null, { timeout: 10000 });
+
+describe('tap test', () => {
+  const app = useApp();
+
+  it('counts taps from the pad and the Space key, keeps the score over a reload, and stops when the coach is left', async () => {
+    const { page } = app;
+    await openApp(page);
+    await goSidebar(page, 'coach');
+    expect(await counters(page)).toEqual(['0 / 16', '0 %', '—']);
+
+    await page.fill('#k23RhythmBpm', '300');
+    await page.click('#k23RhythmStart');
+    expect(await page.inputValue('#k23RhythmBpm')).toBe('180');
+    expect(await text(page, 'k23RhythmFeedback')).toBe(
+      'Écoute les quatre clics de préparation, puis tape une fois sur chaque battement.');
+    expect(await page.isDisabled('#k23RhythmBpm')).toBe(true);
+    await page.click('#k23RhythmTap');
+    expect(await text(page, 'k23RhythmFeedback')).toBe('Attends la fin des quatre temps de préparation.');
+
+    await playing(page);
+    await page.click('#k23RhythmTap');
+    expect(await text(page, 'k23RhythmFeedback')).toMatch(/^(✓|↗|↘|Déjà|Attends le prochain)/);
+    await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
+    // Two beats later, so the Space tap falls on a beat not yet tapped.
+    const shown = await page.evaluate(() => Number(/temps (\d+)/.exec(document.getElementById('k23RhythmStage')?.textContent ?? '')?.[1]));
+    await page.waitForFunction((k) => Number(/temps (\d+)/.exec(document.getElementById('k23RhythmStage')?.textContent ?? '')?.[1] ?? 99) >= k + 2, shown);
+    await page.keyboard.press('Space');
+    expect(await text(page, 'k23RhythmFeedback')).toMatch(/Écart mesuré : -?\d+ ms\.$/);
+
+    await page.click('#k23RhythmStop');
+    const done = await text(page, 'k23RhythmFeedback');
+    const match = /^Séance terminée : (\d+) appuis dans le temps sur 16 battements \((\d+) %\)\.$/.exec(done ?? '');
+    expect(match).not.toBeNull();
+    const [, hits, score] = match as RegExpExecArray;
+    const saved = [`${hits} / 16`, `${score} %`, `${score} %`];
+    expect(await counters(page)).toEqual(saved);
+    expect(await text(page, 'k23RhythmStage')).toBe('Prêt · 16 battements');
+    expect(await page.isDisabled('#k23RhythmTap')).toBe(true);
+
+    await page.reload();
+    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await goSidebar(page, 'coach');
+    expect(await counters(page)).toEqual(saved);
+
+    await page.click('#k23RhythmStart');
+    await goSidebar(page, 'home');
+    await goSidebar(page, 'coach');
+    expect(await text(page, 'k23RhythmFeedback')).toBe('Exercice arrêté.');
+    expect(await text(page, 'k23RhythmStage')).toBe('Prêt · 16 battements');
+    expect(await page.isDisabled('#k23RhythmStart')).toBe(false);
+    expect(await counters(page)).toEqual(saved);
+  });
+});
