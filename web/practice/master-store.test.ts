@@ -1,5 +1,5 @@
-import { describe, expect, it } from 'vitest';
-import { master24Clean, withGoal, withSession, emptyMaster } from './master-store';
+import { describe, expect, it, vi } from 'vitest';
+import { emptyMaster, master24Clean, master24Save, withGoal, withSession } from './master-store';
 
 describe('progress record', () => {
   it.each([
@@ -30,4 +30,13 @@ describe('progress record', () => {
     expect(ticked.goals).toEqual([1, 5]);
     expect(withGoal(ticked, 1, false).goals).toEqual([5]);
   });
+});
+
+it('reports a refused write and warns', () => {
+  const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+  vi.stubGlobal('localStorage', { setItem: () => { throw new Error('quota'); }, getItem: () => null });
+  expect(master24Save(emptyMaster())).toBe(false);
+  expect(warn).toHaveBeenCalledWith('Guitar Master : espace local indisponible');
+  vi.unstubAllGlobals();
+  warn.mockRestore();
 });

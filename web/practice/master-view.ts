@@ -51,10 +51,14 @@ const dexStatus = statusLine('master24DexStatus');
 
 const selectValue = (id: string): string => byId<HTMLSelectElement>(id)?.value ?? '';
 
-function record(type: MasterSessionType, detail: string): void {
+const NOT_SAVED = 'Non enregistré : l’espace local du navigateur est indisponible.';
+
+/** Adds a session; false (and nothing claimed) when the record could not be written. */
+function record(type: MasterSessionType, detail: string): boolean {
   master24State = withSession(master24State, type, detail, new Date().toISOString());
-  master24Save(master24State);
+  const saved = master24Save(master24State);
   renderCounters();
+  return saved;
 }
 
 function renderCounters(): void {
@@ -170,9 +174,8 @@ function barreNext(): void {
     barreStatus('Étape validée par toi. Ne force jamais sur la main.');
   } else {
     const { label } = barreChoice();
-    record('barre', label);
     barreStage = 0;
-    barreStatus('✓ ' + label + ' travaillé et ajouté à ton historique.');
+    barreStatus(record('barre', label) ? '✓ ' + label + ' travaillé et ajouté à ton historique.' : NOT_SAVED);
   }
   renderBarre();
 }
@@ -227,8 +230,8 @@ function dexNext(): void {
   dexDone++;
   if (dexDone === MASTER24_DEX_NOTES) {
     master24State = { ...master24State, dex: Math.min(99999, master24State.dex + 1) };
-    record('dex', 'Doigtés ' + (selectValue('master24DexPattern') || '1234'));
-    dexStatus('✓ Parcours complet ajouté au carnet Guitar Master.');
+    const saved = record('dex', 'Doigtés ' + (selectValue('master24DexPattern') || '1234'));
+    dexStatus(saved ? '✓ Parcours complet ajouté au carnet Guitar Master.' : NOT_SAVED);
   } else {
     dexStatus('Bien ! Garde un mouvement souple, puis joue la prochaine note.');
   }
@@ -251,7 +254,7 @@ function renderPath(): void {
           on: {
             change: (event) => {
               master24State = withGoal(master24State, number, (event.target as HTMLInputElement).checked);
-              master24Save(master24State);
+              statusLine('master24PathStatus')(master24Save(master24State) ? '' : NOT_SAVED);
               renderCounters();
             },
           },
@@ -336,8 +339,8 @@ export function master24Setup(): void {
   });
   on('master24PickDone', 'click', () => {
     const pattern = masterPattern(selectValue('master24Pattern'));
-    record('picking', chordName(pickingChord()) + ' · ' + pattern.key + ' · ' + bpm() + ' BPM');
-    pickStatus('✓ Séance ajoutée. Passe au motif suivant quand tu te sens à l’aise.');
+    const saved = record('picking', chordName(pickingChord()) + ' · ' + pattern.key + ' · ' + bpm() + ' BPM');
+    pickStatus(saved ? '✓ Séance ajoutée. Passe au motif suivant quand tu te sens à l’aise.' : NOT_SAVED);
   });
   on('master24UseProg', 'click', () => {
     master24Stop();
