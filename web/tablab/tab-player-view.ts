@@ -9,13 +9,11 @@ import { registerStop } from '../shell/workspace-hooks';
 import { chordName } from '../theory/names';
 import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
+import { tab30Settings } from './solo-expression';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds, tab29BackingEvents, tab30SoloActivity, type PassMark } from './tab-player-plan';
 import { tab29ReadPrefs, tab29WritePrefs, type PlaybackPrefs } from './tab-player-prefs';
 import { TAB26_STATS_KEY, tab26BeforeEdit, tab26GridRedrawn, tab26Riff, tab26Selection, tab26Stats } from './tab-state';
-
-/** Share of the rhythm guitar that yields while the solo plays (the expression settings' default). */
-const TAB30_DUCK = 25;
 
 let prefs: PlaybackPrefs = tab29ReadPrefs();
 const playStatus = statusLine('tab26PlayStatus');
@@ -213,7 +211,7 @@ export function tab26PlayRiff(practice: boolean): void {
       if (!tab26ValidBounds(first, last, steps.length)) return null;
       const plan = tab26PassPlan(steps, first, last, passTempo, prefs.solo, composer);
       const chords = prefs.backing ? tab29BackingChords() : [];
-      const backing = tab29BackingEvents(chords, settings, prefs, plan.offset, plan.beats, prefs.level / 100, TAB30_DUCK / 100,
+      const backing = tab29BackingEvents(chords, settings, prefs, plan.offset, plan.beats, prefs.level / 100, tab30Settings().duck / 100,
         (beat) => tab30SoloActivity(steps, beat));
       return { steps, plan, backing };
     },
