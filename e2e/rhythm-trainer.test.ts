@@ -22,7 +22,8 @@ describe('tap test', () => {
     expect(await text(page, 'k23RhythmFeedback')).toBe(
       'Écoute les quatre clics de préparation, puis tape une fois sur chaque battement.');
     expect(await page.isDisabled('#k23RhythmBpm')).toBe(true);
-    await page.click('#k23RhythmTap');
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('k23RhythmTap');
+    await page.keyboard.press('Space');
     expect(await text(page, 'k23RhythmFeedback')).toBe('Attends la fin des quatre temps de préparation.');
 
     await playing(page);
@@ -57,5 +58,30 @@ describe('tap test', () => {
     expect(await text(page, 'k23RhythmStage')).toBe('Prêt · 16 battements');
     expect(await page.isDisabled('#k23RhythmStart')).toBe(false);
     expect(await counters(page)).toEqual(saved);
+
+    // A refused write is told, never reported as a kept score.
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('plein', 'QuotaExceededError');
+      };
+    });
+    await page.click('#k23RhythmStart');
+    await playing(page);
+    await page.keyboard.press('Space');
+    await page.click('#k23RhythmStop');
+    expect(await text(page, 'k23RhythmFeedback')).toMatch(/\(\d+ %\)\. Stockage local indisponible : ce score n’est pas enregistré\.$/);
+  });
+
+  it('opens from the composer in its tempo and in 4/4', async () => {
+    const { page } = app;
+    await openApp(page);
+    await goSidebar(page, 'studio');
+    await page.locator('details:has(#bpm) summary').click();
+    await page.fill('#bpm', '200');
+    await page.locator('details:has(#k23FromStudioRhythm) summary').click();
+    await page.click('#k23FromStudioRhythm');
+    expect(await page.locator('#coachWorkspace').isVisible()).toBe(true);
+    expect(await page.inputValue('#k23RhythmBpm')).toBe('180');
+    expect(await page.inputValue('#k23RhythmMeter')).toBe('4');
   });
 });

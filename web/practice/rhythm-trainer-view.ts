@@ -97,6 +97,8 @@ export function k23RhythmStart(): void {
     { stage, over: () => k23RhythmStop(true) },
   );
   showCounters();
+  // The start button is now disabled: the pad takes the focus, ready for Space.
+  byId('k23RhythmTap')?.focus();
 }
 
 export function k23RhythmTap(): void {
@@ -112,8 +114,10 @@ function spaceTap(event: KeyboardEvent): void {
   if (!k23RhythmSession || event.repeat || byId('coachWorkspace')?.hidden !== false) return;
   if (byId('quick22Overlay')?.hidden === false) return;
   const focus = document.activeElement;
-  if (focus instanceof HTMLInputElement || focus instanceof HTMLSelectElement || focus instanceof HTMLTextAreaElement
-    || focus instanceof HTMLButtonElement) return;
+  // The pad itself taps on key down, not on the button's own key-up click, which comes late.
+  const onPad = focus === byId('k23RhythmTap');
+  if (!onPad && (focus instanceof HTMLInputElement || focus instanceof HTMLSelectElement
+    || focus instanceof HTMLTextAreaElement || focus instanceof HTMLButtonElement)) return;
   event.preventDefault();
   k23RhythmTap();
 }
