@@ -4,5 +4,6 @@ export default defineConfig({
   test: {
     include: ['web/**/*.test.ts'],
     environment: 'node',
+    setupFiles: ['scripts/vitest-setup.ts'],
   },
 });

@@ -1,4 +1,5 @@
 // The mixer record: guitar source, instrument, attack, track levels and pans, and the echo.
+import { numberOf } from '../shell/coerce';
 import { hookList } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { isAttack, isInstrument, type AttackKey, type InstrumentKey } from './instruments';
@@ -33,7 +34,7 @@ const DEFAULTS: MixerState = {
 
 /** The number in `value` clamped to low..high; `fallback` when it is not a finite number. */
 export function mixerClamp(value: unknown, low: number, high: number, fallback: number): number {
-  const n = Number(value);
+  const n = numberOf(value);
   return Number.isFinite(n) ? Math.min(high, Math.max(low, n)) : fallback;
 }
 

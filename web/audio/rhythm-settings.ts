@@ -1,4 +1,5 @@
 // The accompaniment settings, read from the controls when a playback or an export starts.
+import { numberOf } from '../shell/coerce';
 import { byId } from '../shell/dom';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
@@ -31,7 +32,7 @@ export function writeRestDrums(on: boolean): boolean {
 
 /** An empty, zero or non-numeric field reads as the default; anything else is clamped. */
 function clampedNumber(raw: unknown, low: number, high: number, fallback: number): number {
-  const value = Number(raw);
+  const value = numberOf(raw);
   return value ? Math.min(high, Math.max(low, value)) : fallback;
 }
 

@@ -29,27 +29,32 @@ const HOSTILE_TEXTS = [
   `{"format":"Vonka","tonic":0,"mode":"major","chords":[],"songSections":{"couplet":${nested(5000)}}}`,
   `{"format":"Vonka","tonic":0,"mode":"major","chords":[],"songTitle":"${'é'.repeat(2_000_000)}"}`,
   nested(100000),
+  '{"format":"Vonka","tonic":0,"mode":"major","chords":[],"songPlan":[],"version":{"toString":0},"tempo":{"toString":null,"valueOf":1},"capo":{"toString":""},"rhythm":{"volume":{"toString":0}},"mixer":{"master":{"valueOf":null,"toString":null}}}',
 ];
+
+/** Any value, with objects keyed so that the built-in conversions of a parsed file can throw. */
+const anyField = fc.oneof(fc.anything(), fc.anything({ key: fc.constantFrom('toString', 'valueOf', 'volume', 'master', 'x') }));
 
 /** Values shaped like a project, with any field replaced by anything. */
 const projectLike = fc.record(
   {
     format: fc.constantFrom('Vonka', 'Crivelde', 'x'),
-    tonic: fc.oneof(fc.integer({ min: -2, max: 13 }), fc.anything()),
+    tonic: fc.oneof(fc.integer({ min: -2, max: 13 }), anyField),
+    tempo: anyField,
     mode: fc.oneof(fc.constantFrom('major', 'minor', 'harmonic', 'constructor', '__proto__'), fc.anything()),
     chords: fc.oneof(fc.array(fc.oneof(fc.record({ root: fc.integer({ min: -1, max: 12 }), quality: fc.constantFrom('maj', 'min', 'toString'), beats: fc.anything() }), fc.anything()), { maxLength: 26 }), fc.anything()),
-    songSections: fc.anything(),
+    songSections: anyField,
     songPlan: fc.oneof(fc.array(fc.constantFrom(...SONG_KEYS, '__proto__')), fc.anything()),
-    songVerseCount: fc.anything(),
-    capo: fc.anything(),
-    positions: fc.anything(),
-    rhythm: fc.anything(),
-    mixer: fc.anything(),
-    tuner: fc.anything(),
-    writer: fc.anything(),
-    arranger: fc.anything(),
-    lab: fc.anything(),
-    version: fc.anything(),
+    songVerseCount: anyField,
+    capo: anyField,
+    positions: anyField,
+    rhythm: anyField,
+    mixer: anyField,
+    tuner: anyField,
+    writer: anyField,
+    arranger: anyField,
+    lab: anyField,
+    version: anyField,
   },
   { requiredKeys: ['format', 'tonic', 'mode', 'chords'] },
 );

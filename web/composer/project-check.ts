@@ -1,5 +1,6 @@
 // Reading a project file: every check and every cleaning happens here, before anything changes.
 import { isRhythmStyle, type RhythmStyleKey } from '../audio/rhythm-styles';
+import { numberOf } from '../shell/coerce';
 import { C, type Mode } from '../shell/config';
 import { k33ValidEntry } from '../theory/chords';
 import { cleanSelectedPositions } from '../theory/positions';
@@ -70,7 +71,7 @@ export function prepareProject(value: unknown): Prepared {
   }
   if (!value.chords.every(k33ValidEntry)) return { ok: false, reason: 'Accord ou silence invalide' };
   const sections = cleanSongSections(value.songSections, value.beats);
-  const tempo = Number(value.tempo);
+  const tempo = numberOf(value.tempo);
   return {
     ok: true,
     project: {

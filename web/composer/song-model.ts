@@ -1,6 +1,7 @@
 // The song structure: ten sections, the active verses and the plan of passages. Pure rules, no page.
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, type TimedEntry } from '../theory/timed';
+import { numberOf } from '../shell/coerce';
 
 export const SONG_MAX_VERSES = 8;
 export const SONG_MAX_ENTRIES = 24;
@@ -104,7 +105,7 @@ export function songRestoreStructure(record: Record<string, unknown>, sections: 
   if (!rawPlan) return { verseCount, plan: [...SONG_DEFAULT_PLAN] };
   const active = activeSongKeys(verseCount);
   let plan = rawPlan.filter((key): key is SongKey => isSongKey(key) && active.includes(key)).slice(0, SONG_MAX_PASSAGES);
-  const version = Number(record.version);
+  const version = numberOf(record.version);
   if (Number.isFinite(version) && version < 14) plan = plan.filter((key, i) => plan.indexOf(key) === i);
   return { verseCount, plan };
 }

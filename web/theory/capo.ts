@@ -1,5 +1,6 @@
 // The virtual capo: moves every fingering up the neck; what is heard never changes.
 import { stop } from '../audio/players';
+import { numberOf } from '../shell/coerce';
 import { capoRedraw, hookList } from '../shell/hooks';
 import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
 import type { Chord } from './chords';
@@ -19,7 +20,7 @@ export function cleanCapo(raw: unknown): number {
 
 /** The fret the power button turns the capo back on at: 1 when never set. */
 export function cleanCapoLastActive(raw: unknown): number {
-  const n = Math.trunc(Number(raw));
+  const n = Math.trunc(numberOf(raw));
   return Number.isFinite(n) && n !== 0 ? clamp(n, 1, CAPO_MAX) : 1;
 }
 
@@ -54,7 +55,7 @@ export function capoBootHint(n: number): string {
 
 /** Sets the capo from any input (a selector value, a step, a stored fingering); false when it could not be stored. */
 export function setCapo(value: unknown): boolean {
-  const reading = Math.trunc(Number(value));
+  const reading = Math.trunc(numberOf(value));
   const n = Number.isNaN(reading) ? 0 : clamp(reading, 0, CAPO_MAX);
   if (n === capo) {
     capoPanelRefresh.run();
