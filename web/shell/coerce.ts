@@ -9,12 +9,3 @@ export function numberOf(value: unknown): number {
     return NaN;
   }
 }
-
-/** `String(value)`, or '' when the value cannot be converted. */
-export function stringOf(value: unknown): string {
-  try {
-    return String(value);
-  } catch {
-    return '';
-  }
-}
