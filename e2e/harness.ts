@@ -7,9 +7,12 @@ import { openProfile, PAGE_URL, startLauncher, type Launcher, type Profile as Br
 export const ROOT_URL = PAGE_URL;
 export type { Browser, Launcher };
 
-/** Marks the welcome dialog as confirmed before the page script runs, for tests about something else. */
+/** Marks the welcome dialog as confirmed and declines the sample-bank offer before the page script runs, for tests about something else. */
 export async function skipWelcome(context: BrowserContext): Promise<void> {
-  await context.addInitScript(() => localStorage.setItem('vonka49.notationConfirmed.v1', '1'));
+  await context.addInitScript(() => {
+    localStorage.setItem('vonka49.notationConfirmed.v1', '1');
+    localStorage.setItem('vonka.realGuitar.hideStartupOffer.v1', '1');
+  });
 }
 
 /** Opens the page and waits until the boot has finished and the splash is gone. */

@@ -1,4 +1,4 @@
-// Mono 16-bit WAV files for Chromium's fake microphone.
+// Mono 16-bit WAV files for Chromium's fake microphone and for sample files.
 import { writeFileSync } from 'node:fs';
 
 const RATE = 44100;
@@ -9,10 +9,10 @@ export interface WavPartial {
   phase?: number;
 }
 
-/** Summed sines then silence: after the file ends the fake device repeats its last buffer. */
-export function partialsWav(path: string, parts: readonly WavPartial[], toneSeconds = 40, silenceSeconds = 1): void {
-  const tone = toneSeconds * RATE;
-  const total = tone + silenceSeconds * RATE;
+/** The bytes of a WAV of summed sines then silence. */
+export function wavBytes(parts: readonly WavPartial[], toneSeconds: number, silenceSeconds: number): Buffer {
+  const tone = Math.round(toneSeconds * RATE);
+  const total = tone + Math.round(silenceSeconds * RATE);
   const wav = Buffer.alloc(44 + total * 2);
   wav.write('RIFF', 0);
   wav.writeUInt32LE(36 + total * 2, 4);
@@ -31,7 +31,12 @@ export function partialsWav(path: string, parts: readonly WavPartial[], toneSeco
     for (const { hz, amp, phase = 0 } of parts) sample += amp * Math.sin((2 * Math.PI * hz * i) / RATE + phase);
     wav.writeInt16LE(Math.round(32767 * Math.max(-1, Math.min(1, sample))), 44 + 2 * i);
   }
-  writeFileSync(path, wav);
+  return wav;
+}
+
+/** Summed sines then silence: after the file ends the fake device repeats its last buffer. */
+export function partialsWav(path: string, parts: readonly WavPartial[], toneSeconds = 40, silenceSeconds = 1): void {
+  writeFileSync(path, wavBytes(parts, toneSeconds, silenceSeconds));
 }
 
 export function toneWav(path: string, hz: number, toneSeconds = 40, silenceSeconds = 1): void {

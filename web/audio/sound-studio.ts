@@ -14,7 +14,7 @@ export const mixerSetStatus = statusLine('soundStatus');
 type Slider = 'guitar' | 'bass' | 'drums' | 'guitarPan' | 'bassPan' | 'drumsPan';
 const LEVELS: readonly Slider[] = ['guitar', 'bass', 'drums'];
 const PANS: readonly Slider[] = ['guitarPan', 'bassPan', 'drumsPan'];
-const CHOICES = ['instrument', 'attack'] as const;
+const CHOICES = ['instrument', 'attack', 'engine'] as const;
 
 const input = (key: string) => byId<HTMLInputElement & HTMLSelectElement>(`mix_${key}`);
 

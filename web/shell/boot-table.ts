@@ -2,6 +2,7 @@
 import { vonkaOutputSetup } from '../audio/output';
 import { setupRhythm } from '../audio/rhythm-panel';
 import { setupSoundStudio } from '../audio/sound-studio';
+import { realSetupUi } from '../audio/sample-banks-panel';
 import { fillLibrarySelectors, wireLibraryControls } from '../theory/library-selectors';
 import { k484Setup } from '../theory/neck-tools';
 import { k47Setup } from '../theory/reference-view';
@@ -46,6 +47,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['setupPractice', setupPractice],
   ['swInitialize', swInitialize],
   ['setupSoundStudio', setupSoundStudio],
+  ['realSetupUi', realSetupUi],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
   ['setupVonka21', setupVonka21],
