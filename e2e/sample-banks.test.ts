@@ -1,6 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
+import { realOfficial } from '../web/audio/sample-sources';
 import { wavBytes } from './tone-wav';
 
 
@@ -71,5 +72,135 @@ describe('sample banks from the user’s files', () => {
     await page.click('#realBankClear');
     expect(await bankStatus(page)).toMatch(/^Classique: 0 notes/);
     await expect.poll(() => storedIds(page)).toEqual([]);
+  });
+});
+
+const HIDE_KEY = 'vonka.realGuitar.hideStartupOffer.v1';
+const WAVE = wavBytes([{ hz: 196, amp: 0.3 }], 0.3, 0.05);
+const offer = (page: Page) => page.locator('#realStartupOffer');
+const offerStatus = (page: Page) => page.textContent('#realStartupStatus');
+const focusedId = (page: Page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+/** Passes the welcome dialog and waits for the bank offer, which follows it once the banks are restored. */
+async function welcomeThenOffer(page: Page): Promise<void> {
+  await openApp(page);
+  await page.click('#k49NotationContinue');
+  await offer(page).waitFor({ state: 'visible', timeout: 15000 });
+}
+
+/** Time enough for the startup sequence to have offered the banks if it were going to. */
+const startupOver = (page: Page) => page.waitForTimeout(5500);
+
+describe('startup offer', () => {
+  const app = useApp({ welcome: true });
+
+  it('opens after the welcome dialog, keeps the focus inside, and never again once declined for good', async () => {
+    const { page } = app;
+    await welcomeThenOffer(page);
+    expect(await page.textContent('#realStartupAvailability')).toBe(
+      'Aucune banque installée pour le moment. Les trois guitares peuvent être téléchargées.');
+    expect(await focusedId(page)).toBe('realStartupInstall');
+    await page.screenshot({ path: '/tmp/sample-offer.png' });
+    const cycle: string[] = [];
+    for (let i = 0; i < 3; i++) {
+      await page.keyboard.press('Tab');
+      cycle.push(await focusedId(page));
+    }
+    expect(cycle).toEqual(['realStartupLater', 'realStartupNever', 'realStartupInstall']);
+    await page.keyboard.press('Shift+Tab');
+    expect(await focusedId(page)).toBe('realStartupNever');
+
+    await page.check('#realStartupNever');
+    await page.keyboard.press('Escape');
+    await offer(page).waitFor({ state: 'hidden' });
+    expect(await page.evaluate(() => document.activeElement?.classList.contains('k462-logo-home'))).toBe(true);
+    expect(await page.evaluate((key) => localStorage.getItem(key), HIDE_KEY)).toBe('1');
+
+    await openApp(page);
+    await startupOver(page);
+    expect(await offer(page).isVisible()).toBe(false);
+  });
+});
+
+describe('official banks', () => {
+  const app = useApp({ welcome: true, testHooks: true });
+
+  it('installs the missing banks from the official sources only, with progress, and offers a retry for a failed one', async () => {
+    const { page, context } = app;
+    const served: string[] = [];
+    const foreign: string[] = [];
+    context.on('request', (request) => {
+      if (!request.url().startsWith('http://127.0.0.1')) foreign.push(request.url());
+    });
+    let folkUp = false;
+    let releaseSecond!: () => void;
+    const secondHeld = new Promise<void>((resolve) => (releaseSecond = resolve));
+    const manifest = (prefix: string) => JSON.stringify({ samples: [
+      { file: `${prefix}_Vel2Finger_E2.wav` }, { file: `${prefix}_Vel1Finger_E2.wav` }, { file: `${prefix}_Vel2Finger_A2.wav` },
+    ] });
+    const routes: Record<string, () => Promise<{ status?: number; body: string | Buffer }>> = {
+      [`${realOfficial.nylon.base}manifest.json`]: async () => ({ body: manifest('nylon') }),
+      [`${realOfficial.nylon.base}ogg/nylon_Vel2Finger_E2.ogg`]: async () => ({ body: WAVE }),
+      [`${realOfficial.nylon.base}ogg/nylon_Vel2Finger_A2.ogg`]: async () => (await secondHeld, { body: WAVE }),
+      [`${realOfficial.folk.base}manifest.json`]: async () => (folkUp ? { body: manifest('steel') } : { status: 404, body: '' }),
+      [`${realOfficial.folk.base}ogg/steel_Vel2Finger_E2.ogg`]: async () => ({ body: WAVE }),
+      [`${realOfficial.folk.base}ogg/steel_Vel2Finger_A2.ogg`]: async () => ({ body: Buffer.alloc(150) }),
+      [`${realOfficial.clean.base}EGuitarFSBS-clean%20bridge%20small%2020260807.sfz`]: async () => ({
+        body: '<group> hivel=127\n<region> pitch_keycenter=e2 sample=samples\\E2.flac\n<region> key=45 sample=../../../../elsewhere/A2.flac\n',
+      }),
+      [`${realOfficial.clean.base}samples/E2.flac`]: async () => ({ body: WAVE }),
+    };
+    await context.route((url) => url.protocol === 'https:', async (route) => {
+      const url = route.request().url();
+      served.push(url);
+      const answer = routes[url];
+      if (!answer) return route.fulfill({ status: 404, body: '' });
+      const { status = 200, body } = await answer();
+      return route.fulfill({ status, body });
+    });
+
+    await welcomeThenOffer(page);
+    const refused = await page.evaluate(() => ((window as unknown as TestWindow).vonkaTest.realFetchOfficial('https://example.com/manifest.json') as Promise<unknown>)
+      .then(() => 'fetched', (error: Error) => error.message));
+    expect(refused).toBe('Source non autorisée');
+
+    await page.click('#realStartupInstall');
+    expect(await page.isDisabled('#realStartupLater')).toBe(true);
+    await expect.poll(() => offerStatus(page)).toBe('Installation Nylon : 1/2 téléchargés, 0 erreurs');
+    expect(await page.textContent('#realAutoProgress')).toBe('Installation Nylon : 1/2 téléchargés, 0 erreurs');
+    expect(await page.textContent('#realBankStatus')).toMatch(/^Chargement… · /);
+    releaseSecond();
+
+    await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('2/3 banques chargées. Tu pourras télécharger les autres dans Sound Studio.');
+    expect(await page.textContent('#realAutoProgress')).toBe(
+      '✓ Banques chargées : Nylon : 2 notes · Électrique clean : 1 notes | À vérifier : Folk : Téléchargement HTTP 404 · Conserve les sons hors ligne.');
+    expect(await page.textContent('#realStartupInstall')).toBe('↻ Réessayer le téléchargement');
+    expect(await page.isEnabled('#realStartupLater')).toBe(true);
+
+    folkUp = true;
+    served.length = 0;
+    await page.click('#realStartupInstall');
+    await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('✓ Les trois guitares sont disponibles.');
+    expect(served.every((url) => url.startsWith(realOfficial.folk.base))).toBe(true);
+    expect(await page.textContent('#realAutoProgress')).toBe(
+      '✓ Banques chargées : Folk : 1 notes · Conserve les sons hors ligne.');
+    expect(await page.isHidden('#realStartupInstall')).toBe(true);
+    expect(await page.textContent('#realStartupLater')).toBe("Continuer dans Vonk'a");
+    expect(foreign.filter((url) => !url.startsWith('https://'))).toEqual([]);
+    expect(foreign.some((url) => url.includes('elsewhere'))).toBe(false);
+
+    await page.click('#realStartupLater');
+    await offer(page).waitFor({ state: 'hidden' });
+    await goSidebar(page, 'sound');
+    const block = page.locator('#realGuitarPanel');
+    await block.scrollIntoViewIfNeeded();
+    expect(await page.inputValue('#mix_engine')).toBe('samples');
+    expect(await page.textContent('#realBankStatus')).toBe('Classique: 2 notes · Folk: 1 notes · Électrique: 1 notes · Mode guitares enregistrées');
+    await block.screenshot({ path: '/tmp/sample-banks-block.png' });
+
+    // Every bank present: the offer has nothing to propose at the next start.
+    await openApp(page);
+    await startupOver(page);
+    expect(await offer(page).isVisible()).toBe(false);
   });
 });
