@@ -4,7 +4,7 @@ import { chooseBankFiles } from './bank-choice';
 import { realParseMidiFromName, realVelocityFromName } from './note-names';
 import type { SfzRegion } from './sfz';
 
-export const isAudioFileName = (name: string) => /\.(?:wav|ogg|flac|mp3)$/i.test(name);
+const isAudioFileName = (name: string) => /\.(?:wav|ogg|flac|mp3)$/i.test(name);
 export const isSfzFileName = (name: string) => /\.sfz$/i.test(name);
 
 const lastPart = (path: string) => path.slice(path.lastIndexOf('/') + 1);

@@ -1,7 +1,7 @@
 // The Sound Studio's bank block: engine choice, official install, loading the user's note files into a
 // bank, emptying it; and the boot step that restores the stored banks.
 import './sample-banks-panel.css';
-import { byId, el, fill } from '../shell/dom';
+import { byId, el, fill, statusLine } from '../shell/dom';
 import { startupSteps } from '../shell/first-launch';
 import { exposeForTests } from '../shell/test-hooks';
 import { isBankKey, type BankKey } from './bank-choice';
@@ -42,10 +42,7 @@ function wireFileInput(buttonId: string, inputId: string): void {
 }
 
 function installAgain(): void {
-  void realInstallOfficialBanks(false).catch((error) => {
-    const line = byId('realAutoProgress');
-    if (line) line.textContent = `Installation impossible : ${errorMessage(error)}`;
-  });
+  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${errorMessage(error)}`));
 }
 
 export function realSetupUi(): void {

@@ -1,5 +1,6 @@
 // SETTING — where the official sample banks are downloaded from. These three bases are the only
-// addresses the page ever fetches samples from; change the hosts here if a collection moves.
+// addresses the page ever fetches samples from; change the hosts here if a collection moves (the
+// default hosts below have not been checked against the live collections).
 import type { BankKey } from './bank-choice';
 
 const META_OPEN_SOUND = 'https://raw.githubusercontent.com/facebookresearch/meta-open-sound/main/';

@@ -45,7 +45,10 @@ async function install(): Promise<void> {
   if (present === 3) {
     setButton(laterButton(), "Continuer dans Vonk'a");
     const done = installButton();
-    if (done) done.hidden = true;
+    if (done) {
+      done.disabled = false;
+      done.hidden = true;
+    }
     offerStatus('✓ Les trois guitares sont disponibles.');
     laterButton()?.focus({ preventScroll: true });
   } else {
