@@ -5,7 +5,7 @@ const project = (chords = 2, sections = 1) => ({
   format: 'Vonka', chords: Array.from({ length: chords }, () => ({ root: 0, quality: 'maj', beats: 4 })),
   writer: { sections: Array.from({ length: sections }, () => ({})) },
 });
-const entry = (name: string, saved = '2026-03-12T10:00:00.000Z', p = project()): LibraryEntry => ({ name, saved, project: p });
+const entry = (name: string, saved = '2026-03-12T10:00:00.000Z', p: Record<string, unknown> = project()): LibraryEntry => ({ name, saved, project: p });
 
 describe('cleanLibrary', () => {
   it('drops invalid entries, cuts names and dates, keeps the first 40', () => {
