@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { C } from '../shell/config';
 import { loadShippedConfig } from '../theory/config-fixture';
-import { labIdea, labTriads, type LabChord } from './ideas';
+import { moodProgression, labTriads, type LabChord } from './ideas';
 import type { LabMode, LabMood } from './lab-tables';
 
 const show = (chords: LabChord[]) => chords.map((c) => `${C.shortSharp[c.root]}${C.suffix[c.quality]} ${c.degree}`).join(' – ');
@@ -18,7 +18,7 @@ describe('labTriads', () => {
   });
 });
 
-describe('labIdea', () => {
+describe('moodProgression', () => {
   it.each([
     [9, 'minor', 'drive', 'Am i – G VII – F VI – G VII'],
     [0, 'major', 'pop', 'C I – G V – Am vi – F IV'],
@@ -26,12 +26,12 @@ describe('labIdea', () => {
     [4, 'minor', 'folk', 'Em i – Am iv – C VI – Em i'],
     [2, 'major', 'turn', 'D I – G IV – A V – D I'],
   ] as [number, LabMode, LabMood, string][])('key %i %s %s', (key, mode, mood, expected) => {
-    expect(show(labIdea(key, mode, mood))).toBe(expected);
+    expect(show(moodProgression(key, mode, mood))).toBe(expected);
   });
 
   it('gives copies: editing the idea leaves the next one intact', () => {
-    const idea = labIdea(0, 'major', 'folk');
+    const idea = moodProgression(0, 'major', 'folk');
     idea[0].root = 5;
-    expect(labIdea(0, 'major', 'folk')[2].root).toBe(0);
+    expect(moodProgression(0, 'major', 'folk')[2].root).toBe(0);
   });
 });

@@ -18,7 +18,7 @@ export function labTriads(key: number, mode: LabMode): LabChord[] {
   });
 }
 
-export function labIdea(key: number, mode: LabMode, mood: LabMood): LabChord[] {
+export function moodProgression(key: number, mode: LabMode, mood: LabMood): LabChord[] {
   const triads = labTriads(key, mode);
   return LAB_MOODS[mood][mode].map((degree) => ({ ...triads[degree] }));
 }

@@ -1,0 +1,39 @@
+// The lab's live state: stored after every change, carried in project files and flushed before a backup.
+import { backupFlush } from '../composer/backup-actions';
+import { registerProjectPart } from '../composer/project-parts';
+import { hookList } from '../shell/hooks';
+import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { labCleanState, labDefaultState, type LabState } from './lab-state';
+import { LAB_KEY } from './lab-tables';
+
+export let labState: LabState = labDefaultState();
+
+/** The lab's views redraw on it after the state was replaced (a load, a project). */
+export const labReplaced = hookList();
+
+/** A refused write only warns: the state stays in memory and goes out with the next project file. */
+export function labPersist(): boolean {
+  const saved = writeStored(LAB_KEY, labState);
+  if (!saved) console.warn('Guitar Lab: espace local insuffisant');
+  return saved;
+}
+
+export function labExportState(): LabState {
+  return labCleanState(JSON.parse(JSON.stringify(labState)));
+}
+
+/** Takes a stored or loaded record, cleaned; stored only when it changes something. */
+export function labRestoreState(raw: unknown): void {
+  const before = JSON.stringify(labState);
+  labState = labCleanState(raw);
+  if (JSON.stringify(labState) !== before) labPersist();
+  labReplaced.run();
+}
+
+export function labLoadStored(): void {
+  labState = readStored(LAB_KEY, labCleanState, labDefaultState());
+}
+
+registerCleaner(LAB_KEY, labCleanState);
+registerProjectPart('lab', { save: labExportState, restore: labRestoreState });
+backupFlush.add(labPersist);
