@@ -83,6 +83,44 @@ describe('Guitar Lab', () => {
     expect(await text(page, 'saveStatus')).toBe('Do · C ajouté depuis le créateur d’accords.');
   });
 
+  it('walks the neck’s scale note by note, and starts a run in the composer’s key', async () => {
+    const { page } = app;
+    await openLab(page);
+    await page.selectOption('#labKey', '9');
+    await page.selectOption('#labScale', 'pminor');
+    expect(await text(page, 'k23ScaleTarget')).toBe('A · Pentatonique mineure');
+    expect(await text(page, 'k23ScaleHint')).toBe('Prêt à pratiquer · montée puis descente.');
+    expect(await page.isDisabled('#k23ScaleNext')).toBe(true);
+
+    await page.click('#k23ScaleStart');
+    expect(await text(page, 'k23ScaleTarget')).toBe('La (A)4 · étape 1 / 11');
+    expect(await text(page, 'k23ScaleHint')).toBe('Suggestion : corde 1 · case 5. D’autres positions restent possibles.');
+    for (let i = 0; i < 10; i++) await page.click('#k23ScaleNext');
+    expect(await text(page, 'k23ScaleFeedback')).toBe('✓ Note validée. À toi de jouer la suivante !');
+    expect(await page.locator('#k23ScaleChips li.done').count()).toBe(10);
+    await page.screenshot({ path: 'build/e2e-lab-scale-run.png', fullPage: true });
+    await page.click('#k23ScaleNext');
+    expect(await text(page, 'k23ScaleFeedback')).toBe('✓ Parcours terminé : 11 notes travaillées. Bravo !');
+    expect(await page.locator('#k23ScalePanel dd').allTextContents()).toEqual(['1', '11', 'A · pentatonique mineure']);
+
+    // A new scale ends a run without recording it.
+    await page.click('#k23ScaleStart');
+    await page.click('#k23ScaleNext');
+    await page.selectOption('#labScale', 'major');
+    expect(await text(page, 'k23ScaleTarget')).toBe('A · Majeure');
+    expect(await page.locator('#k23ScalePanel dd').allTextContents()).toEqual(['1', '12', 'A · pentatonique mineure']);
+
+    await goSidebar(page, 'studio');
+    await page.selectOption('#k497Key', '4');
+    await page.selectOption('#k497Mode', 'harmonic');
+    await page.click('details:has(#k23FromStudioScale) > summary');
+    await page.click('#k23FromStudioScale');
+    await page.waitForSelector('#labPageNeck:not([hidden])');
+    expect(await page.inputValue('#labKey')).toBe('4');
+    expect(await page.inputValue('#labScale')).toBe('minor');
+    expect(await text(page, 'k23ScaleTarget')).toBe('Mi (E)4 · étape 1 / 15');
+  });
+
   it('sends a mood progression to the composer and the songwriter, then analyses the song for the coach', async () => {
     const { page } = app;
     await openLab(page);
