@@ -11,9 +11,13 @@ export let labState: LabState = labDefaultState();
 /** The lab's views redraw on it after the state was replaced (a load, a project). */
 export const labReplaced = hookList();
 
+/** A change that storage refused, to try again before a backup. */
+let unsaved = false;
+
 /** A refused write only warns: the state stays in memory and goes out with the next project file. */
 export function labPersist(): boolean {
   const saved = writeStored(LAB_KEY, labState);
+  unsaved = !saved;
   if (!saved) console.warn('Guitar Lab: espace local insuffisant');
   return saved;
 }
@@ -36,4 +40,7 @@ export function labLoadStored(): void {
 
 registerCleaner(LAB_KEY, labCleanState);
 registerProjectPart('lab', { save: labExportState, restore: labRestoreState });
-backupFlush.add(labPersist);
+// Every change is written at once, so only a refused one needs writing before a backup.
+backupFlush.add(() => {
+  if (unsaved) labPersist();
+});
