@@ -83,6 +83,20 @@ describe('Guitar Lab', () => {
     expect(await text(page, 'saveStatus')).toBe('Do · C ajouté depuis le créateur d’accords.');
   });
 
+  it('follows the capo: hidden frets below it, sounding names in the builder, the capo kept with a favourite', async () => {
+    const { page } = app;
+    await app.context.addInitScript(() => localStorage.setItem('vonka.capo', '2'));
+    await openLab(page);
+    expect(await page.textContent('#labNeck .lab-capo-text')).toBe('CAPO 2');
+    const frets = await page.locator('#labNeck .lab-dot').evaluateAll((dots) => dots.map((d) => Number(d.getAttribute('data-fret'))));
+    expect(Math.min(...frets)).toBe(2);
+
+    await page.click('#labTabChord');
+    expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Ré · D · Notes : D · F# · A · D · F#');
+    await page.click('#labSaveFavorite');
+    expect(await page.locator('#labFavorites li span').textContent()).toBe('Capo 2 · ×–3–2–0–1–0');
+  });
+
   it('walks the neck’s scale note by note, and starts a run in the composer’s key', async () => {
     const { page } = app;
     await openLab(page);
