@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { cleanFavourite, favouriteId, labCleanState, labDefaultState } from './lab-state';
 
@@ -56,5 +57,16 @@ describe('cleanFavourite', () => {
 
   it('tells the same shape apart by its capo', () => {
     expect(favouriteId([x, 3, 2, 0, 1, 0], 0)).not.toBe(favouriteId([x, 3, 2, 0, 1, 0], 3));
+  });
+});
+
+describe('cleaners against any JSON', () => {
+  it('never throw, and cleaning a cleaned record changes nothing', () => {
+    const favouriteLike = fc.record({ shape: fc.array(fc.oneof(fc.constant(null), fc.integer({ min: -2, max: 17 })), { maxLength: 7 }), capo: fc.jsonValue(), label: fc.jsonValue() }, { requiredKeys: [] });
+    const stateLike = fc.record({ key: fc.jsonValue(), scale: fc.constantFrom('major', 'blues', 'constructor', 3), builder: fc.jsonValue(), favorites: fc.array(fc.oneof(favouriteLike, fc.jsonValue())) }, { requiredKeys: [] });
+    fc.assert(fc.property(fc.oneof(fc.jsonValue(), stateLike), (raw) => {
+      const once = labCleanState(raw);
+      expect(labCleanState(JSON.parse(JSON.stringify(once)))).toEqual(once);
+    }), { numRuns: 1000, seed: 11 });
   });
 });

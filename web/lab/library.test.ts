@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { cleanLibrary, entryMeta, importLibrary, libraryName, type LibraryEntry } from './library';
 
@@ -69,4 +70,13 @@ describe('library texts', () => {
     expect(entryMeta(entry('A', '2026-03-12T10:00:00.000Z', project(4, 2)))).toBe('12/03/2026 · 4 accords · 2 sections');
     expect(entryMeta(entry('A', 'hier', { format: 'Vonka', chords: [] }))).toBe('Date inconnue · 0 accords · 0 sections');
   });
+});
+
+it('library cleaning never throws and is stable on any JSON', () => {
+  fc.assert(fc.property(fc.oneof(fc.jsonValue(), fc.array(fc.record({ name: fc.jsonValue(), saved: fc.jsonValue(), project: fc.oneof(fc.jsonValue(), fc.constant(project())) }, { requiredKeys: [] }))), (raw) => {
+    const once = cleanLibrary(raw);
+    expect(cleanLibrary(JSON.parse(JSON.stringify(once)))).toEqual(once);
+    const firstForty = Array.isArray(raw) ? cleanLibrary(raw.slice(0, 40)) : [];
+    expect(importLibrary([], { format: 'VonkaLibrary', items: raw }).ok).toBe(firstForty.length > 0);
+  }), { numRuns: 1000, seed: 11 });
 });
