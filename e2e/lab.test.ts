@@ -90,6 +90,7 @@ describe('Guitar Lab', () => {
     expect(await page.textContent('#labNeck .lab-capo-text')).toBe('CAPO 2');
     const frets = await page.locator('#labNeck .lab-dot').evaluateAll((dots) => dots.map((d) => Number(d.getAttribute('data-fret'))));
     expect(Math.min(...frets)).toBe(2);
+    await page.locator('#labNeck').screenshot({ path: 'build/e2e-lab-capo.png' });
 
     await page.click('#labTabChord');
     expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Ré · D · Notes : D · F# · A · D · F#');

@@ -44,7 +44,7 @@ function saveToLibrary(): void {
   }
 }
 
-function openEntry(entry: LibraryEntry): void {
+function openSnapshot(entry: LibraryEntry): void {
   const result = loadProjectText(JSON.stringify(entry.project), { report: libraryStatus });
   if (result.outcome === 'loaded') libraryStatus(`Ouverture du projet « ${entry.name} » demandée. Consulte Songwriter ou Studio.`);
 }
@@ -60,7 +60,7 @@ function row(entry: LibraryEntry, index: number): HTMLElement {
   return el('li', {}, [
     el('strong', { text: entry.name }),
     el('span', { class: 'muted', text: entryMeta(entry) }),
-    button('Ouvrir', 'Ouvrir', () => openEntry(entry)),
+    button('Ouvrir', 'Ouvrir', () => openSnapshot(entry)),
     button('Exporter', 'Exporter', () => fileDownload(`vonka_${index + 1}.json`, projectJson(entry.project), 'application/json')),
     button('Supprimer', 'Supprimer', () => removeEntry(entry)),
   ]);
