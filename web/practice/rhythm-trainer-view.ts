@@ -15,6 +15,7 @@ import {
   rhythmZero, RhythmTest, type RhythmRecord,
 } from './rhythm-trainer';
 import { cleanScaleRecord, K23_SCALE_KEY } from './scale-trainer';
+import { k23ScaleSetup } from './scale-run-view';
 import { readMeter } from './tempo';
 
 registerCleaner(K23_RHYTHM_KEY, cleanRhythmRecord);
@@ -150,4 +151,5 @@ export function k23Setup(): void {
   stage(K23_IDLE_STAGE);
   showControls(false);
   showCounters();
+  k23ScaleSetup();
 }

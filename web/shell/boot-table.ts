@@ -10,6 +10,7 @@ import { live45Setup } from '../tuner/live-view';
 import { tab26Setup } from '../tablab/tab-editor';
 import { k498TabSetup } from '../tablab/tab-files-page';
 import { tunerSetup } from '../tuner/tuner-view';
+import { setupGuitarLab } from '../lab/lab-view';
 import { setupCoach } from '../composer/coach-view';
 import { setupPractice } from '../practice/practice-view';
 import { master24Setup } from '../practice/master-view';
@@ -50,6 +51,7 @@ export const BOOT_SETUPS: Setup[] = [
   ['realSetupUi', realSetupUi],
   ['tunerSetup', tunerSetup],
   ['live45Setup', live45Setup],
+  ['setupGuitarLab', setupGuitarLab],
   ['setupVonka21', setupVonka21],
   ['setupVonka22', setupVonka22],
   ['k23Setup', k23Setup],

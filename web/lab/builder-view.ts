@@ -1,0 +1,145 @@
+// The chord builder tab: six string selectors, the recognised chord, the diagram and the favourites.
+import { midiHz } from '../audio/midi';
+import { playFreq } from '../audio/voices';
+import { addChord } from '../composer/actions';
+import { MAX_PROG, prog } from '../composer/state';
+import { byId, el, fill, statusLine } from '../shell/dom';
+import { setMarkup } from '../shell/markup';
+import { capo, setCapo } from '../theory/capo';
+import type { Chord } from '../theory/chords';
+import { k482MiniNeck } from '../theory/mini-neck';
+import { chordName } from '../theory/names';
+import { showWorkspace } from '../shell/navigation';
+import { labBuilderText, labRecognize, labSounding } from './chord-recognition';
+import { DEFAULT_SHAPE, favouriteId, LAB_MAX_FAVOURITES, type LabShape } from './lab-state';
+import { LAB_FRETS } from './lab-tables';
+import { labPersist, labState } from './lab-store';
+
+const STRING_LABELS = ['Mi grave', 'La', 'Ré', 'Sol', 'Si', 'Mi aigu'];
+const MATCHES_SHOWN = 8;
+const STRUM_GAP = 0.095;
+const STRUM_SECONDS = 1.05;
+
+const builderInfo = statusLine('labBuilderInfo');
+
+const shapeText = (shape: readonly (number | null)[]) => shape.map((v) => (v === null ? '×' : v)).join('–');
+
+/** The page's select for string `s`, low Mi first. */
+const stringSelect = (s: number) => byId<HTMLSelectElement>(`labString${s}`);
+
+function firstMatch(): Chord | undefined {
+  return labRecognize(labState.builder, capo)[0];
+}
+
+export function renderBuilder(): void {
+  labState.builder.forEach((fret, s) => {
+    const select = stringSelect(s);
+    if (select) select.value = fret === null ? 'x' : String(fret);
+  });
+  builderInfo(labBuilderText(labState.builder, capo, chordName));
+  const matches = labRecognize(labState.builder, capo);
+  const list = byId('labMatches');
+  if (list) fill(list, matches.slice(0, MATCHES_SHOWN).map((chord) => el('li', { text: chordName(chord) })));
+  const diagram = byId('labBuilderDiagram');
+  if (diagram) setMarkup(diagram, k482MiniNeck(labState.builder, null, { label: 'Doigté personnalisé', capo, numberMode: 'fret' }));
+  const add = byId<HTMLButtonElement>('labAddStudio');
+  if (add) add.disabled = matches.length === 0 || prog.length >= MAX_PROG;
+  renderFavourites();
+}
+
+function setShape(shape: readonly (number | null)[]): void {
+  labState.builder = [...shape];
+  labPersist();
+  renderBuilder();
+}
+
+function listen(): void {
+  labSounding(labState.builder, capo).forEach((midi, i) => playFreq(midiHz(midi), i * STRUM_GAP, STRUM_SECONDS));
+  const chord = firstMatch();
+  builderInfo(`♫ Écoute des cordes jouées du grave vers l’aigu. ${chord ? `Accord : ${chordName(chord)}` : ''}`);
+}
+
+function saveFavourite(): void {
+  const shape = labState.builder;
+  if (shape.every((v) => v === null)) return builderInfo('Sélectionne au moins une corde avant de mémoriser.');
+  const id = favouriteId(shape, capo);
+  if (labState.favorites.some((f) => f.id === id)) return builderInfo('Ce doigté est déjà dans les favoris.');
+  if (labState.favorites.length >= LAB_MAX_FAVOURITES) return builderInfo('Maximum : 60 doigtés favoris.');
+  const chord = firstMatch();
+  const before = labState.favorites;
+  labState.favorites = [{ shape: [...shape], capo, label: chord ? chordName(chord) : 'Accord à identifier', id }, ...before];
+  if (!labPersist()) {
+    labState.favorites = before;
+    return builderInfo('Stockage plein : ce doigté n’a pas été enregistré dans les favoris.');
+  }
+  renderFavourites();
+  builderInfo('★ Doigté enregistré dans les favoris.');
+}
+
+function addToStudio(): void {
+  const chord = firstMatch();
+  if (!chord || !addChord({ root: chord.root, quality: chord.quality })) return;
+  showWorkspace('studio');
+  statusLine('saveStatus')(`${chordName(chord)} ajouté depuis le créateur d’accords.`);
+}
+
+function removeFavourite(index: number): void {
+  labState.favorites = labState.favorites.filter((_, i) => i !== index);
+  labPersist();
+  renderFavourites();
+}
+
+function renderFavourites(): void {
+  const list = byId('labFavorites');
+  if (!list) return;
+  const rows = labState.favorites.map((fav, index) =>
+    el('li', {}, [
+      el('strong', { text: fav.label }),
+      el('span', { class: 'muted', text: `${fav.capo > 0 ? `Capo ${fav.capo} · ` : ''}${shapeText(fav.shape)}` }),
+      el('button', {
+        text: 'Voir', attrs: { type: 'button', 'aria-label': `Voir le doigté ${fav.label}` },
+        on: { click: () => showFavourite(fav.shape, fav.capo) },
+      }),
+      el('button', {
+        text: '×', attrs: { type: 'button', title: 'Supprimer le favori', 'aria-label': `Supprimer le favori ${fav.label}` },
+        on: { click: () => removeFavourite(index) },
+      }),
+    ]));
+  fill(list, rows.length ? rows : [el('li', { class: 'muted', text: 'Aucun favori pour le moment.' })]);
+}
+
+/** Set by the lab's view: shows a tab. */
+let showTab: (name: 'chord') => void = () => {};
+
+function showFavourite(shape: LabShape, favouriteCapo: number): void {
+  labState.builder = [...shape];
+  labPersist();
+  setCapo(favouriteCapo);
+  showTab('chord');
+}
+
+function stringSelector(s: number): HTMLElement {
+  const options = [
+    el('option', { text: '×', attrs: { value: 'x' } }),
+    el('option', { text: '○', attrs: { value: '0' } }),
+    ...Array.from({ length: LAB_FRETS }, (_, i) => el('option', { text: String(i + 1), attrs: { value: String(i + 1) } })),
+  ];
+  const select = el('select', { attrs: { id: `labString${s}` } }, options);
+  select.addEventListener('change', () => {
+    const shape = [...labState.builder];
+    shape[s] = select.value === 'x' ? null : Number(select.value);
+    setShape(shape);
+  });
+  return el('label', {}, [STRING_LABELS[s], select]);
+}
+
+export function wireBuilder(show: (name: 'chord') => void): void {
+  showTab = show;
+  const strings = byId('labStrings');
+  if (strings) fill(strings, STRING_LABELS.map((_, s) => stringSelector(s)));
+  byId('labExample')?.addEventListener('click', () => setShape(DEFAULT_SHAPE));
+  byId('labMuteAll')?.addEventListener('click', () => setShape([null, null, null, null, null, null]));
+  byId('labListen')?.addEventListener('click', listen);
+  byId('labSaveFavorite')?.addEventListener('click', saveFavourite);
+  byId('labAddStudio')?.addEventListener('click', addToStudio);
+}
