@@ -2,6 +2,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { emptySongSections } from '../composer/song-model';
 import { setNotation } from '../theory/notation';
 import { loadShippedConfig } from '../theory/config-fixture';
+import type { TimedEntry } from '../theory/timed';
 import { arr32ChordsText, arr32ParseChords, arr32RetypeChords } from './arranger-chord-field';
 import { arr32ApplyImport, arr32FromProgression, arr32FromSong, arr32FromSongwriter } from './arranger-imports';
 import { arr32Clean, arr32Demo } from './arranger-model';
@@ -30,7 +31,7 @@ describe('chord field', () => {
   });
 
   it('reads back what it shows in every notation', () => {
-    const chords = [Am, { root: 10, quality: 'm7b5', beats: 2 }, { rest: true, beats: 4 }, { root: 1, quality: '7', beats: 4 }];
+    const chords: TimedEntry[] = [Am, { root: 10, quality: 'm7b5', beats: 2 }, { rest: true, beats: 4 }, { root: 1, quality: '7', beats: 4 }];
     for (const notation of ['fr', 'en', 'both'] as const) {
       setNotation(notation);
       expect(arr32ParseChords(arr32ChordsText(chords)), notation).toEqual(chords.map((c) => ({ ...c, beats: 4 })));
