@@ -130,6 +130,13 @@ describe('Song arranger', () => {
     expect(await status(page)).toBe('✓ Progression de Composer importée sans modifier Composer.');
     expect(await stats(page)).toEqual(['1 section(s)', '2 mesure(s)', '0 min 05 s']);
 
+    // A short song plays to its end by itself.
+    await page.fill('#arr32Bpm', '200');
+    await page.press('#arr32Bpm', 'Enter');
+    await page.click('#arr32Play');
+    await expect.poll(() => status(page), { timeout: 15000 }).toBe('✓ Morceau terminé.');
+    expect(await page.isDisabled('#arr32Play')).toBe(false);
+
     page.once('dialog', (dialog) => void dialog.accept());
     await card(page, 0).getByRole('button', { name: 'Supprimer la section' }).click();
     expect(await page.textContent('#arr32Sections')).toBe('La timeline est vide. Ajoute une section pour commencer.');
