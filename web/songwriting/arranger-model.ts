@@ -3,6 +3,7 @@
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, k33Display, k33Total, type TimedEntry } from '../theory/timed';
 import { tab26StepClean, TAB26_MAX_STEPS, type TabStep } from '../tablab/tab-model';
+import { isRecord, isSwType, SW_TYPES, type SwType } from './songwriter-record';
 
 export const ARR32_KEY = 'vonka32.arranger.v1';
 export const ARR32_MAX_SECTIONS = 24;
@@ -15,16 +16,10 @@ export const ARR32_SOLO_NAME_MAX = 80;
 export const ARR32_SOLO_START_MAX = 15;
 export const ARR32_DEFAULT_TITLE = 'Ma nouvelle chanson';
 
-export const ARR32_TYPES = {
-  intro: 'Introduction',
-  couplet: 'Couplet',
-  refrain: 'Refrain',
-  pont: 'Pont',
-  solo: 'Solo',
-  outro: 'Outro',
-} as const;
+/** The arranger's section types are the songwriter's, in the same order. */
+export const ARR32_TYPES = SW_TYPES;
 
-export type Arr32Type = keyof typeof ARR32_TYPES;
+export type Arr32Type = SwType;
 
 export interface Arr32Tracks {
   guitar: boolean;
@@ -68,12 +63,6 @@ const RANGES = {
 
 type RangeName = keyof typeof RANGES;
 
-export function isArr32Type(value: unknown): value is Arr32Type {
-  return typeof value === 'string' && Object.hasOwn(ARR32_TYPES, value);
-}
-
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
 
 /** Numbers and numeric text read as numbers; anything else takes the default. */
 export function arr32Number(raw: unknown, name: RangeName): number {
@@ -91,15 +80,15 @@ export function arr32CleanChords(raw: unknown): TimedEntry[] {
 
 /** A riff's steps as a solo: null unless at least one step holds a note. */
 export function arr32CleanSolo(raw: unknown): Arr32Solo | null {
-  if (!isObject(raw) || !Array.isArray(raw.steps) || raw.steps.length === 0) return null;
+  if (!isRecord(raw) || !Array.isArray(raw.steps) || raw.steps.length === 0) return null;
   const steps = raw.steps.slice(0, TAB26_MAX_STEPS).map(tab26StepClean);
   if (!steps.some((step) => step.notes.some((fret) => fret !== null))) return null;
   return { name: text(raw.name, ARR32_SOLO_NAME_MAX, ''), steps };
 }
 
 export function arr32CleanSection(raw: Record<string, unknown>): Arr32Section {
-  const type = isArr32Type(raw.type) ? raw.type : 'couplet';
-  const tracks = isObject(raw.tracks) ? raw.tracks : {};
+  const type = isSwType(raw.type) ? raw.type : 'couplet';
+  const tracks = isRecord(raw.tracks) ? raw.tracks : {};
   return {
     type,
     name: text(raw.name, ARR32_NAME_MAX, ARR32_TYPES[type]),
@@ -113,8 +102,8 @@ export function arr32CleanSection(raw: Record<string, unknown>): Arr32Section {
 }
 
 export function arr32Clean(raw: unknown): Arr32Project {
-  const project = isObject(raw) ? raw : {};
-  const sections = Array.isArray(project.sections) ? project.sections.slice(0, ARR32_MAX_SECTIONS).filter(isObject) : [];
+  const project = isRecord(raw) ? raw : {};
+  const sections = Array.isArray(project.sections) ? project.sections.slice(0, ARR32_MAX_SECTIONS).filter(isRecord) : [];
   return {
     title: text(project.title, ARR32_TITLE_MAX, ARR32_DEFAULT_TITLE),
     bpm: arr32Number(project.bpm, 'bpm'),
