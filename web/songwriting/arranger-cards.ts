@@ -82,7 +82,7 @@ function soloBlock(section: Arr32Section, index: number, riffs: Arr32RiffChoice[
 }
 
 export function arr32Card(section: Arr32Section, index: number, count: number, selected: boolean, riffs: Arr32RiffChoice[], actions: Arr32CardActions): HTMLElement {
-  const heading = el('h3', { text: arr32CardHeading(section, index), attrs: { id: `arr32Card${index}` } });
+  const heading = el('h3', { text: arr32CardHeading(section, index), attrs: { id: `arr32Card${index}`, tabindex: -1 } });
   const name = el('input', { attrs: { type: 'text', value: section.name, maxlength: ARR32_NAME_MAX, autocomplete: 'off' } });
   name.addEventListener('input', () => actions.rename(index, name.value));
   const energyLabel = el('span', { text: `Intensité : ${section.energy} %` });

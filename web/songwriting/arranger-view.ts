@@ -4,7 +4,7 @@ import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { tempoField } from '../composer/controls';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
-import { prog } from '../composer/state';
+import { composerKeyChanged, prog } from '../composer/state';
 import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../shell/navigation';
@@ -107,7 +107,25 @@ function riffChoices(): Arr32RiffChoice[] {
   ];
 }
 
+const FOCUSABLE = 'button, input, select';
+
+/** The place of the focused control among its card's controls, or −1 outside the cards. */
+function focusedControl(): number {
+  const active = document.activeElement;
+  const card = active?.closest('.arr32-card');
+  return card ? [...card.querySelectorAll(FOCUSABLE)].indexOf(active as Element) : -1;
+}
+
+/** After a redraw the keyboard carries on from the same control of the selected card (or its heading). */
+function refocus(position: number): void {
+  const card = byId(`arr32Section${arr32Selected}`);
+  const target = card?.querySelectorAll<HTMLInputElement>(FOCUSABLE)[position];
+  if (target && !target.disabled) target.focus();
+  else card?.querySelector('h3')?.focus();
+}
+
 export function arr32Render(): void {
+  const focused = focusedControl();
   renderFields();
   renderOverview();
   const cards = byId('arr32Sections');
@@ -119,6 +137,7 @@ export function arr32Render(): void {
   }
   const riffs = riffChoices();
   fill(cards, sections.map((section, index) => arr32Card(section, index, sections.length, index === arr32Selected, riffs, cardActions)));
+  if (focused >= 0) refocus(focused);
 }
 
 function selectSection(index: number, scroll: boolean): void {
@@ -126,7 +145,9 @@ function selectSection(index: number, scroll: boolean): void {
   arr32Select(index);
   renderOverview();
   document.querySelectorAll('.arr32-card').forEach((card, i) => card.classList.toggle('selected', i === arr32Selected));
-  if (scroll) byId(`arr32Section${index}`)?.scrollIntoView({ behavior: smoothBehavior(), block: 'nearest' });
+  if (!scroll) return;
+  document.querySelector<HTMLElement>(`.arr32-block[data-index="${index}"]`)?.focus({ preventScroll: true });
+  byId(`arr32Section${index}`)?.scrollIntoView({ behavior: smoothBehavior(), block: 'nearest' });
 }
 
 /** Stores the project and redraws; a change of the music stops playback first. */
@@ -271,6 +292,8 @@ export function arr32Setup(): void {
   registerEnter('arranger', arr32Render);
   rhythmSettingsChanged.add(arr32Halt);
   notationRedraw.add(arr32Render);
+  // Chord names follow the key's sharps or flats.
+  composerKeyChanged.add(arr32Render);
   arr32Render();
   arr32Save();
 }
