@@ -140,7 +140,7 @@ export async function arr32Export(): Promise<void> {
     return view?.status(`Morceau trop long pour le rendu WAV sur cet appareil (${Math.ceil(duration)} secondes, maximum ${limit}). Réduis la durée ou exporte par sections.`);
   }
   if (!offlineContextClass()) return view?.status('Export hors ligne indisponible sur cet appareil.');
-  stopAllPlayers();
+  arr32Halt();
   arr32State.exporting = true;
   view?.exporting(true);
   view?.status('Préparation du rendu WAV stéréo…');
