@@ -7,10 +7,10 @@ import { ARR32_MAX_CHORDS } from './arranger-model';
 import { swChordFromLabel } from './songwriter-labels';
 
 const SEPARATORS = /(?:[,;|\n\r–—]+|\s-\s)+/;
-export const ARR32_FIELD_JOIN = ' – ';
+const FIELD_JOIN = ' – ';
 
 export function arr32ChordsText(chords: readonly TimedEntry[]): string {
-  return chords.map((entry) => k482ChordName(entry)).join(ARR32_FIELD_JOIN);
+  return chords.map((entry) => k482ChordName(entry)).join(FIELD_JOIN);
 }
 
 /** The typed list as 4-beat entries; null when a piece is unknown or the list is empty or too long. */

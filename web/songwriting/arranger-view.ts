@@ -150,9 +150,8 @@ function selectSection(index: number, scroll: boolean): void {
   byId(`arr32Section${index}`)?.scrollIntoView({ behavior: smoothBehavior(), block: 'nearest' });
 }
 
-/** Stores the project and redraws; a change of the music stops playback first. */
-function changed(music: boolean, select?: number): boolean {
-  if (music) arr32Halt();
+/** Stores the project and redraws, with `select` as the selected section; false when storage refused it. */
+function changed(select?: number): boolean {
   if (select !== undefined) arr32Select(select);
   const saved = arr32Save();
   arr32Render();
@@ -165,7 +164,7 @@ const cardActions: Arr32CardActions = {
     if (!section) return;
     if (music) arr32Halt();
     change(section);
-    changed(false, index);
+    changed(index);
   },
   rename(index, name) {
     const section = arr32Project.sections[index];
@@ -178,18 +177,18 @@ const cardActions: Arr32CardActions = {
   },
   move(index, step) {
     arr32Halt();
-    changed(false, arr32MoveSection(arr32Project, index, step));
+    changed(arr32MoveSection(arr32Project, index, step));
   },
   duplicate(index) {
     arr32Halt();
     const copy = arr32DuplicateSection(arr32Project, index);
     if (copy === null) return status(ARR32_FULL);
-    changed(false, copy);
+    changed(copy);
   },
   remove(index) {
     if (!confirmAction('Supprimer cette section de la timeline ?')) return;
     arr32Halt();
-    changed(false, arr32RemoveSection(arr32Project, index, arr32Selected));
+    changed(arr32RemoveSection(arr32Project, index, arr32Selected));
   },
   retype(index, text) {
     const section = arr32Project.sections[index];
@@ -205,7 +204,7 @@ const cardActions: Arr32CardActions = {
     arr32Halt();
     section.solo = solo;
     section.tracks.solo = true;
-    if (changed(false, index)) status(`✓ Copie de « ${solo.name} » insérée dans ${section.name}.`);
+    if (changed(index)) status(`✓ Copie de « ${solo.name} » insérée dans ${section.name}.`);
   },
   select: (index) => selectSection(index, false),
 };
@@ -214,7 +213,7 @@ function addSection(): void {
   arr32Halt();
   const added = arr32AddSection(arr32Project, arr32StarterChords(prog, tonic, mode));
   if (added === null) return status(ARR32_FULL);
-  changed(false, added);
+  changed(added);
 }
 
 const SOURCES: Record<Arr32Source, () => Arr32Imported> = {
@@ -243,7 +242,7 @@ function wireFields(): void {
     arr32Halt();
     arr32Project.bpm = arr32Number(bpm.value, 'bpm');
     bpm.value = String(arr32Project.bpm);
-    changed(false);
+    changed();
   });
   for (const [id, key] of [['arr32Lead', 'lead'], ['arr32Back', 'back']] as const) {
     const slider = input(id);
