@@ -108,7 +108,7 @@ describe('Song arranger', () => {
     expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toBe('♫ Solo associé : Riff test · 8 notes/colonnes.');
   });
 
-  it('asks before replacing the timeline, and keeps it when the question is declined', async () => {
+  it('asks before an import replaces the timeline, stops when left or at the end, and keeps an emptied timeline empty', async () => {
     const { page } = app;
     await openArranger(page);
     await goSidebar(page, 'studio');
@@ -130,9 +130,18 @@ describe('Song arranger', () => {
     expect(await status(page)).toBe('✓ Progression de Composer importée sans modifier Composer.');
     expect(await stats(page)).toEqual(['1 section(s)', '2 mesure(s)', '0 min 05 s']);
 
-    // A short song plays to its end by itself.
+    // Leaving the workspace stops playback.
     await page.fill('#arr32Bpm', '200');
     await page.press('#arr32Bpm', 'Enter');
+    await page.click('#arr32Play');
+    await expect.poll(() => status(page)).toMatch(/^▶ Lecture en cours/);
+    await page.click('#arr32Writer');
+    await page.locator('#songwriterWorkspace').waitFor({ state: 'visible' });
+    expect(await page.evaluate(() => (window as unknown as { vonkaTest: { arr32State: { playing: boolean } } }).vonkaTest.arr32State.playing)).toBe(false);
+    await goSidebar(page, 'arranger');
+    expect(await status(page)).toBe('■ Lecture arrêtée.');
+
+    // A short song plays to its end by itself.
     await page.click('#arr32Play');
     await expect.poll(() => status(page), { timeout: 15000 }).toBe('✓ Morceau terminé.');
     expect(await page.isDisabled('#arr32Play')).toBe(false);
