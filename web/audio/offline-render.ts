@@ -23,28 +23,24 @@ export function offlineContextClass(): typeof OfflineAudioContext | null {
   return scope.OfflineAudioContext ?? scope.webkitOfflineAudioContext ?? null;
 }
 
-const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+/** Gives the page a turn between batches of scheduled events. */
+export const yieldToPage = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 /**
- * The stereo render of `plan` at `RENDER_RATE`; `progress` receives the rendered fraction (0 to 1).
- * The context, its bus and its voice cache live only for this render.
+ * A stereo render of `duration` seconds at `RENDER_RATE`: `schedule` places the sounds on the fresh
+ * context (its bus built from the mixer), `progress` receives the rendered fraction (0 to 1). The
+ * context, its bus and its voice cache live only for this render.
  */
-export async function renderPlanOffline(
-  plan: RhythmPlan,
-  settings: Pick<RhythmSettings, 'bpm' | 'volume'>,
+export async function renderOffline(
+  duration: number,
+  schedule: (ctx: OfflineAudioContext) => Promise<void>,
   progress: (fraction: number) => void = () => {},
 ): Promise<AudioBuffer> {
   const Offline = offlineContextClass();
   if (!Offline) throw new Error('no offline audio context');
-  const duration = renderDuration(plan.totalBeats, settings.bpm);
   const ctx = new Offline(2, Math.ceil(duration * RENDER_RATE), RENDER_RATE);
   makeSoundBus(ctx);
-  const beatSec = 60 / settings.bpm;
-  for (let i = 0; i < plan.events.length; i++) {
-    if (i > 0 && i % EVENTS_PER_PAUSE === 0) await pause();
-    const event = plan.events[i];
-    k33ScheduleRhythmEvent(ctx, event, RENDER_START + event.beat * beatSec, settings);
-  }
+  await schedule(ctx);
   if (typeof ctx.suspend === 'function') {
     for (let t = PROGRESS_STEP; t < duration; t += PROGRESS_STEP) {
       ctx.suspend(t).then(() => {
@@ -56,4 +52,20 @@ export async function renderPlanOffline(
   const rendered = await ctx.startRendering();
   progress(1);
   return rendered;
+}
+
+/** The stereo render of an accompaniment plan and its tail. */
+export function renderPlanOffline(
+  plan: RhythmPlan,
+  settings: Pick<RhythmSettings, 'bpm' | 'volume'>,
+  progress: (fraction: number) => void = () => {},
+): Promise<AudioBuffer> {
+  const beatSec = 60 / settings.bpm;
+  return renderOffline(renderDuration(plan.totalBeats, settings.bpm), async (ctx) => {
+    for (let i = 0; i < plan.events.length; i++) {
+      if (i > 0 && i % EVENTS_PER_PAUSE === 0) await yieldToPage();
+      const event = plan.events[i];
+      k33ScheduleRhythmEvent(ctx, event, RENDER_START + event.beat * beatSec, settings);
+    }
+  }, progress);
 }

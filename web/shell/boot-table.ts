@@ -21,6 +21,7 @@ import { k485Setup } from '../learning/workshop-view';
 import { k499SongsSetup } from '../learning/first-songs-view';
 import { k410Setup } from '../learning/quick-session-view';
 import { swInitialize } from '../songwriting/songwriter-view';
+import { arr32Setup } from '../songwriting/arranger-view';
 import {
   fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer,
 } from '../composer/composer-setup';
@@ -61,6 +62,7 @@ export const BOOT_SETUPS: Setup[] = [
 
 export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
+  ['arr32Setup', arr32Setup],
   ['k46Setup', k46Setup],
   ['k47Setup', k47Setup],
   ['academySetup', academySetup],

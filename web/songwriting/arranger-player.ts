@@ -1,0 +1,170 @@
+// Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
+// Playback is one look-ahead loop over the event list; the export schedules the whole list offline.
+import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { offlineContextClass, renderOffline, yieldToPage } from '../audio/offline-render';
+import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
+import { rhythmSettings } from '../audio/rhythm-settings';
+import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
+import { pcm16Wave } from '../audio/wav';
+import { fileDownload } from '../composer/file-download';
+import { hostPresent } from '../shell/host-bridge';
+import { exposeForTests } from '../shell/test-hooks';
+import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-events';
+import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
+import { arr32Project } from './arranger-state';
+import { arr32Schedule } from './arranger-voice';
+
+const TICK_MS = 35;
+const HORIZON = 0.3;
+const START_DELAY = 0.12;
+const END_TAIL = 0.45;
+const RENDER_TAIL = 1.6;
+const EVENTS_PER_PAUSE = 100;
+const WAVE_MAX = 140;
+const WAVE_MAX_HOST = 75;
+
+export interface Arr32PlayerView {
+  status(text: string): void;
+  /** Playback started or stopped: the play button follows. */
+  playing(on: boolean): void;
+  exporting(on: boolean): void;
+  /** Share of the song played or rendered, 0 to 1; null empties the bar. */
+  progress(fraction: number | null): void;
+  /** The section being played, −1 when none. */
+  section(index: number): void;
+}
+
+export const arr32State = {
+  playing: false,
+  ctx: null as AudioContext | null,
+  timer: null as Loop | null,
+  events: [] as Arr32Event[],
+  cursor: 0,
+  start: 0,
+  beatSec: 0.6,
+  bars: 0,
+  beats: 0,
+  sections: [] as Arr32Plan['sections'],
+  exporting: false,
+};
+
+let view: Arr32PlayerView | null = null;
+
+export function arr32SetPlayerView(next: Arr32PlayerView): void {
+  view = next;
+}
+
+const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+function buildPlan(): Arr32Plan {
+  return arr32BuildEvents(arr32Project, rhythmSettings());
+}
+
+/** Ends playback at once: the context closes, silencing everything already scheduled. */
+export function arr32Stop(): void {
+  const { ctx, timer } = arr32State;
+  arr32State.playing = false;
+  arr32State.timer = null;
+  arr32State.ctx = null;
+  timer?.cancel();
+  if (ctx && ctx.state !== 'closed') void ctx.close().catch(() => undefined);
+  view?.playing(false);
+  view?.section(-1);
+  if (!arr32State.exporting) view?.progress(null);
+}
+
+/** Stops a running arrangement from outside (another player, navigation, an edit) and says so. */
+export function arr32Halt(): void {
+  const was = arr32State.playing;
+  arr32Stop();
+  if (was) view?.status('■ Lecture arrêtée.');
+}
+
+registerPlayerStop(arr32Halt);
+
+function tick(): void {
+  const s = arr32State;
+  const ctx = s.ctx;
+  if (!s.playing || !ctx) return;
+  const now = ctx.currentTime;
+  try {
+    s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + HORIZON, (event, time) =>
+      arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
+  } catch (error) {
+    arr32Stop();
+    view?.status(`Erreur audio : ${message(error)}`);
+    return;
+  }
+  const elapsed = Math.max(0, (now - s.start) / s.beatSec);
+  const bars = Math.ceil(s.bars);
+  const bar = Math.min(bars - 1, Math.max(0, Math.floor(elapsed / 4)));
+  view?.progress(Math.min(1, elapsed / s.beats));
+  view?.section(s.sections.findIndex((span) => elapsed >= span.start && elapsed < span.end));
+  view?.status(`▶ Lecture en cours · mesure ${bar + 1} / ${bars} · ${arr32Project.bpm} BPM`);
+  if (now > s.start + s.beats * s.beatSec + END_TAIL) {
+    arr32Stop();
+    view?.status('✓ Morceau terminé.');
+  }
+}
+
+export function arr32Play(): void {
+  stopAllPlayers();
+  const plan = buildPlan();
+  if (plan.bars <= 0) return view?.status('Ajoute des sections avec des accords.');
+  if (plan.bars > ARR32_MAX_BARS) return view?.status(`Maximum ${ARR32_MAX_BARS} mesures. Réduis les répétitions.`);
+  if (!audioContextClass()) return view?.status('Audio Web indisponible.');
+  try {
+    const ctx = vonkaNewAudioContext();
+    Object.assign(arr32State, {
+      playing: true, ctx, events: plan.events, cursor: 0, start: ctx.currentTime + START_DELAY,
+      beatSec: 60 / arr32Project.bpm, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
+    });
+    view?.playing(true);
+    if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
+    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, TICK_MS, browserTimers);
+    if (arr32State.ctx === ctx) arr32State.timer = loop;
+  } catch (error) {
+    arr32Stop();
+    view?.status(`Lecture impossible : ${message(error)}`);
+  }
+}
+
+export async function arr32Export(): Promise<void> {
+  if (arr32State.exporting) return;
+  const plan = buildPlan();
+  if (plan.bars <= 0) return view?.status('Ajoute des accords avant l’export.');
+  const beatSec = 60 / arr32Project.bpm;
+  const duration = plan.totalBeats * beatSec + RENDER_TAIL;
+  const limit = hostPresent() ? WAVE_MAX_HOST : WAVE_MAX;
+  if (duration > limit) {
+    return view?.status(`Morceau trop long pour le rendu WAV sur cet appareil (${Math.ceil(duration)} secondes, maximum ${limit}). Réduis la durée ou exporte par sections.`);
+  }
+  if (!offlineContextClass()) return view?.status('Export hors ligne indisponible sur cet appareil.');
+  arr32Halt();
+  arr32State.exporting = true;
+  view?.exporting(true);
+  view?.status('Préparation du rendu WAV stéréo…');
+  view?.progress(0);
+  // The render keeps the volumes it started with.
+  const levels = { lead: arr32Project.lead, back: arr32Project.back };
+  const title = arr32Project.title;
+  try {
+    const rendered = await renderOffline(duration, async (ctx) => {
+      for (let i = 0; i < plan.events.length; i++) {
+        if (i > 0 && i % EVENTS_PER_PAUSE === 0) await yieldToPage();
+        const event = plan.events[i];
+        arr32Schedule(ctx, event, START_DELAY + event.beat * beatSec, beatSec, levels);
+      }
+    }, (fraction) => view?.progress(fraction));
+    fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
+    view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
+  } catch (error) {
+    view?.status(`Export impossible : ${message(error)}`);
+  } finally {
+    arr32State.exporting = false;
+    view?.exporting(false);
+    view?.progress(null);
+  }
+}
+
+exposeForTests('arr32State', arr32State);
