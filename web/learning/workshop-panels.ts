@@ -11,3 +11,8 @@ export function workshopShown(which: K488Workshop): boolean {
     && byId('advancedWorkspace')?.hidden === false
     && byId(K488_PANELS[which])?.hidden === false;
 }
+
+/** The pentatonic and jam workshops check this before every timed step and every pitch. */
+export function k488WorkshopVisible(which: string): boolean {
+  return workshopShown(which === 'jam' ? 'jam' : 'penta');
+}

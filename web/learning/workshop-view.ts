@@ -10,8 +10,8 @@ import { k484PlayMidi } from '../theory/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { tunerHz, tunerMidi } from '../tuner/pitch-names';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
-import { academyListening } from './academy-view';
+import { claimMic, hearing, micOwner, othersListening, releaseMic } from './workshop-microphone';
+import { toneLine } from './tone-line';
 import { workshopShown } from './workshop-panels';
 import { k485DrawNeck } from './workshop-neck';
 import {
@@ -25,19 +25,9 @@ registerCleaner(K485_KEY, k485Clean);
 let record: K485Record = k485Defaults();
 let task: K485Task = k485NewTask('find');
 let showNames = false;
-/** Listening or asking for the microphone: this workshop then owns it. */
-let micActive = false;
-let listening = false;
-let ticket = 0;
+const mic = micOwner(() => micButtons());
 
-type Tone = '' | 'ok' | 'warn';
-function say(text: string, tone: Tone = ''): void {
-  const line = byId('k485Status');
-  if (!line) return;
-  line.textContent = text;
-  if (tone) line.dataset.state = tone;
-  else delete line.dataset.state;
-}
+const say = toneLine('k485Status');
 
 const MODE_TEXTS: Record<K485Mode, string> = {
   find: 'Touche une position correspondant à la note affichée.',
@@ -61,57 +51,39 @@ function win(): void {
 function micButtons(): void {
   const start = byId<HTMLButtonElement>('k485MicStart');
   const stop = byId<HTMLButtonElement>('k485MicStop');
-  if (start) start.disabled = micActive;
-  if (stop) stop.disabled = !micActive;
+  if (start) start.disabled = mic.active;
+  if (stop) stop.disabled = !mic.active;
 }
 
 /** Ends this workshop's listening, and the shared microphone if it was this workshop's. */
 export function k485StopMic(): boolean {
-  ticket++;
-  const was = micActive;
-  micActive = false;
-  listening = false;
+  const held = releaseMic(mic);
   task.count = 0;
-  if (was && (microphone.running || microphone.starting)) tunerStop(false);
   micButtons();
-  return was;
+  return held;
 }
 
 async function micStart(): Promise<void> {
   k485StopMic();
-  if (academyListening()) {
+  if (othersListening(mic)) {
     say('Arrête d’abord le microphone d’un autre exercice Academy.', 'warn');
     return;
   }
-  const mine = ++ticket;
-  micActive = true;
+  const claim = claimMic(mic, () => task.mode === 'mic' && workshopShown('lab'));
   micButtons();
   say('Demande d’autorisation Android / navigateur…');
-  try {
-    if (!microphone.running) await tunerStart();
-    if (mine !== ticket || task.mode !== 'mic' || !workshopShown('lab')) {
-      if (mine === ticket) k485StopMic();
-      return;
-    }
-    if (!microphone.running) {
-      micActive = false;
-      micButtons();
-      say('Microphone indisponible : vérifie les autorisations puis réessaie.', 'warn');
-      return;
-    }
-    listening = true;
-    task.count = 0;
-    micButtons();
-    say('Micro actif. Joue une seule corde et laisse-la vibrer.');
-    k485Render();
-  } catch {
-    if (mine === ticket) k485StopMic();
-    say('Impossible d’activer le micro. Vérifie les autorisations.', 'warn');
-  }
+  const result = await claim;
+  micButtons();
+  if (result === 'failed') say('Impossible d’activer le micro. Vérifie les autorisations.', 'warn');
+  else if (result === 'unavailable') say('Microphone indisponible : vérifie les autorisations puis réessaie.', 'warn');
+  if (result !== 'listening') return;
+  task.count = 0;
+  say('Micro actif. Joue une seule corde et laisse-la vibrer.');
+  k485Render();
 }
 
 export function k485HearPitch(hz: number): void {
-  if (!listening || !microphone.running || task.mode !== 'mic' || document.hidden || !workshopShown('lab')) return;
+  if (!hearing(mic) || task.mode !== 'mic' || document.hidden || !workshopShown('lab')) return;
   const heard = k485Hear(task, hz, performance.now());
   if (heard.kind === 'ignored') return;
   if (heard.won) {
@@ -282,13 +254,6 @@ export function k485Setup(): void {
     say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
   });
   pitchListeners.register('k485HearPitch', k485HearPitch);
-  // Whoever closes the microphone ends this workshop's listening too.
-  microphoneReleased.add(() => {
-    if (!micActive) return;
-    micActive = false;
-    listening = false;
-    micButtons();
-  });
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) k485StopMic();
   });
