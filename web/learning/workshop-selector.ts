@@ -1,6 +1,7 @@
 // The workshop selector: one panel shown at a time, and what each hidden workshop must stop.
 import { byId } from '../shell/dom';
 import { registerEnter } from '../shell/workspace-hooks';
+import { k487Render, k487Stop } from './jam-view';
 import { k486Render, k486ScrollToShape, k486StopAll } from './pentatonic-view';
 import { K488_PANELS, type K488Workshop } from './workshop-panels';
 import { k485Render, k485StopMic } from './workshop-view';
@@ -18,7 +19,7 @@ export function k488SelectWorkshop(workshop: unknown, stop = true): void {
   if (stop) {
     if (chosen !== 'lab') k485StopMic();
     if (chosen !== 'penta') k486StopAll();
-    // The jam workshop is not part of this build: it has nothing to stop yet.
+    if (chosen !== 'jam') k487Stop();
   }
   k488CurrentWorkshop = chosen;
   for (const which of Object.keys(K488_PANELS) as K488Workshop[]) {
@@ -30,6 +31,7 @@ export function k488SelectWorkshop(workshop: unknown, stop = true): void {
     button?.classList.toggle('primary', on);
   }
   if (chosen === 'lab') k485Render();
+  if (chosen === 'jam') k487Render();
   if (chosen === 'penta') {
     k486Render();
     requestAnimationFrame(k486ScrollToShape);
