@@ -5,7 +5,6 @@ import { fileDownload } from '../composer/file-download';
 import { byId, confirmAction, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
 import { tab26ApplyRiff, tab26Show } from '../tablab/tab-editor';
 import { tab26RiffFileText } from '../tablab/tab-files';
 import { tab26Stop } from '../tablab/tab-player';
@@ -24,9 +23,9 @@ import {
 import { K486_SHAPES, k486Notes } from './pentatonic-model';
 import { toneLine } from './tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
-import { claimMic, hearing, micOwner, othersListening, releaseMic } from './workshop-microphone';
+import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { k485DrawNeck, WORKSHOP_NECK_17 } from './workshop-neck';
-import { k488WorkshopVisible } from './workshop-panels';
+import { k488WorkshopVisible, stopWhenLeft } from './workshop-panels';
 
 registerCleaner(K487_KEY, k487Clean);
 
@@ -35,7 +34,7 @@ const EXPORT_NAME = 'Vonka_Jam_Academy_4_8_7.json';
 const IMPORTED = 'Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.';
 
 let record: K487Record = k487Defaults();
-const mic = micOwner(() => micButtons());
+const mic = micOwner('k487MicStart', 'k487MicStop');
 let ear = k487NewEar();
 let recording = false;
 let recordStart = 0;
@@ -65,13 +64,6 @@ function place(): { bar: number; beat: number; bars: number } {
 }
 
 const currentChord = (): K487Chord => k487ChordOfBar(place().bar);
-
-function micButtons(): void {
-  const start = byId<HTMLButtonElement>('k487MicStart');
-  const stop = byId<HTMLButtonElement>('k487MicStop');
-  if (start) start.disabled = mic.active;
-  if (stop) stop.disabled = !mic.active;
-}
 
 function renderNeck(): void {
   const notes = k486Notes(record.prefs.pos);
@@ -130,7 +122,7 @@ function renderControls(): void {
   const rec = byId('k487Rec')!;
   rec.textContent = recording ? '■ Terminer l’enregistrement' : '● Enregistrer mon solo';
   rec.setAttribute('aria-pressed', String(recording));
-  micButtons();
+  micButtons(mic);
 }
 
 export function k487Render(): void {
@@ -186,29 +178,23 @@ export function k487HearPitch(hz: number): void {
   if (heard.position) recordNote(heard.position);
 }
 
-export function k487StopMic(): boolean {
-  const held = releaseMic(mic);
-  micButtons();
-  return held;
-}
+export const k487StopMic = (): boolean => releaseMic(mic);
+
+const MIC_TEXTS: MicTexts = {
+  busy: 'Arrête d’abord l’autre exercice utilisant le micro.',
+  asking: 'Demande d’autorisation microphone…',
+  failed: 'Impossible de démarrer le micro.',
+  unavailable: 'Micro indisponible : vérifie les permissions Android.',
+  active: 'Micro actif : joue une note isolée avec un casque. Le son de l’accompagnement peut gêner la détection.',
+  warn: '',
+};
 
 async function micStart(): Promise<void> {
   if (record.prefs.input !== 'mic') return;
   k487StopMic();
-  if (othersListening(mic)) {
-    say('Arrête d’abord l’autre exercice utilisant le micro.');
-    return;
+  if (await listenWith(mic, () => record.prefs.input === 'mic' && shown(), MIC_TEXTS, say)) {
+    ear = { ...k487NewEar(), lastAccepted: ear.lastAccepted };
   }
-  const claim = claimMic(mic, () => record.prefs.input === 'mic' && shown());
-  micButtons();
-  say('Demande d’autorisation microphone…');
-  const result = await claim;
-  micButtons();
-  if (result === 'failed') say('Impossible de démarrer le micro.');
-  else if (result === 'unavailable') say('Micro indisponible : vérifie les permissions Android.');
-  if (result !== 'listening') return;
-  ear = { ...k487NewEar(), lastAccepted: ear.lastAccepted };
-  say('Micro actif : joue une note isolée avec un casque. Le son de l’accompagnement peut gêner la détection.');
 }
 
 /** Backing and listening stop; the take stays. */
@@ -348,11 +334,7 @@ export function k487Setup(): void {
   byId('k487ToTab')!.addEventListener('click', toTab);
   byId('k487Export')!.addEventListener('click', exportTake);
   pitchListeners.register('k487HearPitch', k487HearPitch);
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden) k487Stop();
-  });
-  window.addEventListener('pagehide', k487Stop);
-  registerStop('jamWorkshop', k487Stop);
+  stopWhenLeft('jamWorkshop', k487Stop);
   notationRedraw.add(() => {
     if (shown()) k487Render();
   });

@@ -4,7 +4,6 @@ import './workshops.css';
 import { byId, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../theory/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
@@ -19,9 +18,9 @@ import {
 } from './pentatonic-model';
 import { toneLine } from './tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
-import { claimMic, hearing, micOwner, othersListening, releaseMic } from './workshop-microphone';
+import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { k485DrawNeck, WORKSHOP_NECK_17, workshopX } from './workshop-neck';
-import { k488WorkshopVisible } from './workshop-panels';
+import { k488WorkshopVisible, stopWhenLeft } from './workshop-panels';
 
 registerCleaner(K486_KEY, k486Clean);
 
@@ -38,7 +37,7 @@ const SCROLL_MARGIN = 50;
 
 let record: K486Record = k486Defaults();
 const run = k486NewRun();
-const mic = micOwner(() => micButtons());
+const mic = micOwner('k486MicStart', 'k486MicStop');
 let beatTimer: ReturnType<typeof setInterval> | null = null;
 let beat = 0;
 let demoTimer: ReturnType<typeof setTimeout> | null = null;
@@ -52,13 +51,6 @@ const beatMs = (): number => 60000 / record.bpm;
 
 function store(): boolean {
   return writeStored(K486_KEY, record);
-}
-
-function micButtons(): void {
-  const start = byId<HTMLButtonElement>('k486MicStart');
-  const stop = byId<HTMLButtonElement>('k486MicStop');
-  if (start) start.disabled = mic.active;
-  if (stop) stop.disabled = !mic.active;
 }
 
 function renderPositions(): void {
@@ -109,7 +101,7 @@ export function k486Render(): void {
   text('k486Score', `${k486Practised(record)} / 5 positions pratiquées · ${record.attempts} ${record.attempts > 1 ? 'passages' : 'passage'}`);
   for (const button of document.querySelectorAll<HTMLElement>('[data-k486-mic]')) button.hidden = record.input !== 'mic';
   renderPositions();
-  micButtons();
+  micButtons(mic);
   renderNeck();
 }
 
@@ -181,29 +173,23 @@ export function k486HearPitch(hz: number): void {
 }
 
 export function k486StopMic(): boolean {
-  const held = releaseMic(mic);
   run.count = 0;
-  micButtons();
-  return held;
+  return releaseMic(mic);
 }
+
+const MIC_TEXTS: MicTexts = {
+  busy: 'Arrête d’abord l’autre exercice utilisant le microphone.',
+  asking: 'Autorise le microphone Android ou Windows…',
+  failed: 'Le microphone n’a pas pu démarrer.',
+  unavailable: 'Microphone indisponible. Vérifie les autorisations.',
+  active: 'Micro actif : joue la note dorée et laisse-la sonner. Utilise des écouteurs avec le métronome.',
+  warn: 'warn',
+};
 
 async function micStart(): Promise<void> {
   if (record.input !== 'mic') return;
   k486StopMic();
-  if (othersListening(mic)) {
-    say('Arrête d’abord l’autre exercice utilisant le microphone.', 'warn');
-    return;
-  }
-  const claim = claimMic(mic, () => record.input === 'mic' && shown());
-  micButtons();
-  say('Autorise le microphone Android ou Windows…');
-  const result = await claim;
-  micButtons();
-  if (result === 'failed') say('Le microphone n’a pas pu démarrer.', 'warn');
-  else if (result === 'unavailable') say('Microphone indisponible. Vérifie les autorisations.', 'warn');
-  if (result !== 'listening') return;
-  run.count = 0;
-  say('Micro actif : joue la note dorée et laisse-la sonner. Utilise des écouteurs avec le métronome.');
+  if (await listenWith(mic, () => record.input === 'mic' && shown(), MIC_TEXTS, say)) run.count = 0;
 }
 
 function showBeat(): void {
@@ -344,11 +330,7 @@ export function k486Setup(): void {
   });
   byId('k486Restart')!.addEventListener('click', () => restart('Recommence à la première note de cette position.'));
   pitchListeners.register('k486HearPitch', k486HearPitch);
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden) k486StopAll();
-  });
-  window.addEventListener('pagehide', k486StopAll);
-  registerStop('pentatonicWorkshop', k486StopAll);
+  stopWhenLeft('pentatonicWorkshop', k486StopAll);
   notationRedraw.add(() => {
     if (shown()) k486Render();
   });

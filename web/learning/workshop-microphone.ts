@@ -1,27 +1,39 @@
 // How a workshop borrows the tuner's one microphone: each start takes a ticket, so a stop or a newer
 // start while permission is being asked ends that start; a workshop closes the microphone only when
 // it held it, and only one exercise listens at a time.
+import { byId } from '../shell/dom';
 import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { academyListening } from './academy-view';
+import type { Tone } from './tone-line';
 
 export interface MicOwner {
   ticket: number;
   /** Asking for the microphone or listening: the workshop then holds it. */
   active: boolean;
   listening: boolean;
+  startId: string;
+  stopId: string;
 }
 
 const owners = new Set<MicOwner>();
 
+/** Start enabled while idle, stop while the workshop holds the microphone. */
+export function micButtons(owner: MicOwner): void {
+  const start = byId<HTMLButtonElement>(owner.startId);
+  const stop = byId<HTMLButtonElement>(owner.stopId);
+  if (start) start.disabled = owner.active;
+  if (stop) stop.disabled = !owner.active;
+}
+
 /** A workshop's claim on the microphone; whoever closes the microphone ends its listening too. */
-export function micOwner(onReleased: () => void = () => undefined): MicOwner {
-  const owner: MicOwner = { ticket: 0, active: false, listening: false };
+export function micOwner(startId: string, stopId: string): MicOwner {
+  const owner: MicOwner = { ticket: 0, active: false, listening: false, startId, stopId };
   owners.add(owner);
   microphoneReleased.add(() => {
     if (!owner.active) return;
     owner.active = false;
     owner.listening = false;
-    onReleased();
+    micButtons(owner);
   });
   return owner;
 }
@@ -38,6 +50,7 @@ export function releaseMic(owner: MicOwner): boolean {
   owner.active = false;
   owner.listening = false;
   if (held && (microphone.running || microphone.starting)) tunerStop(false);
+  micButtons(owner);
   return held;
 }
 
@@ -67,6 +80,39 @@ export async function claimMic(owner: MicOwner, stillWanted: () => boolean): Pro
   }
   owner.listening = true;
   return 'listening';
+}
+
+/** Each workshop's own sentences for the steps of a start; `warn` colours the refusals and failures. */
+export interface MicTexts {
+  busy: string;
+  asking: string;
+  failed: string;
+  unavailable: string;
+  active: string;
+  warn: Tone;
+}
+
+/** Refuses while another exercise listens, else claims the microphone and tells each step; true once listening. */
+export async function listenWith(
+  owner: MicOwner,
+  stillWanted: () => boolean,
+  texts: MicTexts,
+  say: (text: string, tone?: Tone) => void,
+): Promise<boolean> {
+  if (othersListening(owner)) {
+    say(texts.busy, texts.warn);
+    return false;
+  }
+  const claim = claimMic(owner, stillWanted);
+  micButtons(owner);
+  say(texts.asking);
+  const result = await claim;
+  micButtons(owner);
+  if (result === 'failed') say(texts.failed, texts.warn);
+  else if (result === 'unavailable') say(texts.unavailable, texts.warn);
+  if (result !== 'listening') return false;
+  say(texts.active);
+  return true;
 }
 
 /** A pitch reaches a workshop only while it listens and the microphone runs. */

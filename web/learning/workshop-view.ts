@@ -3,16 +3,15 @@ import './workshops.css';
 import { byId, confirmAction, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
 import { names } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../theory/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { tunerHz, tunerMidi } from '../tuner/pitch-names';
-import { claimMic, hearing, micOwner, othersListening, releaseMic } from './workshop-microphone';
+import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { toneLine } from './tone-line';
-import { workshopShown } from './workshop-panels';
+import { stopWhenLeft, workshopShown } from './workshop-panels';
 import { k485DrawNeck } from './workshop-neck';
 import {
   K485_FIND_GOAL, K485_KEY, K485_MODES, K485_SCALES, K485_STABLE_NEEDED, k485Clean, k485Defaults, k485Expected, k485Hear,
@@ -25,7 +24,7 @@ registerCleaner(K485_KEY, k485Clean);
 let record: K485Record = k485Defaults();
 let task: K485Task = k485NewTask('find');
 let showNames = false;
-const mic = micOwner(() => micButtons());
+const mic = micOwner('k485MicStart', 'k485MicStop');
 
 const say = toneLine('k485Status');
 
@@ -48,37 +47,26 @@ function win(): void {
   store();
 }
 
-function micButtons(): void {
-  const start = byId<HTMLButtonElement>('k485MicStart');
-  const stop = byId<HTMLButtonElement>('k485MicStop');
-  if (start) start.disabled = mic.active;
-  if (stop) stop.disabled = !mic.active;
-}
 
 /** Ends this workshop's listening, and the shared microphone if it was this workshop's. */
 export function k485StopMic(): boolean {
-  const held = releaseMic(mic);
   task.count = 0;
-  micButtons();
-  return held;
+  return releaseMic(mic);
 }
+
+const MIC_TEXTS: MicTexts = {
+  busy: 'Arrête d’abord le microphone d’un autre exercice Academy.',
+  asking: 'Demande d’autorisation Android / navigateur…',
+  failed: 'Impossible d’activer le micro. Vérifie les autorisations.',
+  unavailable: 'Microphone indisponible : vérifie les autorisations puis réessaie.',
+  active: 'Micro actif. Joue une seule corde et laisse-la vibrer.',
+  warn: 'warn',
+};
 
 async function micStart(): Promise<void> {
   k485StopMic();
-  if (othersListening(mic)) {
-    say('Arrête d’abord le microphone d’un autre exercice Academy.', 'warn');
-    return;
-  }
-  const claim = claimMic(mic, () => task.mode === 'mic' && workshopShown('lab'));
-  micButtons();
-  say('Demande d’autorisation Android / navigateur…');
-  const result = await claim;
-  micButtons();
-  if (result === 'failed') say('Impossible d’activer le micro. Vérifie les autorisations.', 'warn');
-  else if (result === 'unavailable') say('Microphone indisponible : vérifie les autorisations puis réessaie.', 'warn');
-  if (result !== 'listening') return;
+  if (!(await listenWith(mic, () => task.mode === 'mic' && workshopShown('lab'), MIC_TEXTS, say))) return;
   task.count = 0;
-  say('Micro actif. Joue une seule corde et laisse-la vibrer.');
   k485Render();
 }
 
@@ -194,7 +182,7 @@ export function k485Render(): void {
   byId('k485New')!.textContent = task.mode === 'scale' ? '↻ Recommencer la gamme' : '↻ Nouvelle note';
   renderTask();
   renderNeck();
-  micButtons();
+  micButtons(mic);
 }
 
 function setMode(mode: K485Mode): void {
@@ -254,11 +242,7 @@ export function k485Setup(): void {
     say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
   });
   pitchListeners.register('k485HearPitch', k485HearPitch);
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden) k485StopMic();
-  });
-  window.addEventListener('pagehide', () => k485StopMic());
-  registerStop('workshopMicrophone', () => void k485StopMic());
+  stopWhenLeft('workshopMicrophone', () => void k485StopMic());
   notationRedraw.add(() => {
     if (workshopShown('lab')) k485Render();
   });
