@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
+import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -96,6 +97,20 @@ describe('jam workshop', () => {
     expect(await text(page, 'tab26EditStatus')).toBe('Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.');
     // The take survives the hand-over.
     expect((await stored(page)).take).toHaveLength(2);
+  });
+
+  it('keeps a refused take for the visit and says it was not saved', async () => {
+    const page = await app.open();
+    await refuseWrites(app.context, 'vonka.academy.jam487.v1');
+    await openJam(page);
+    await page.click('#k487Rec');
+    await cell(page, 0, 5).click();
+    expect(await text(page, 'k487TakeCount')).toBe('1 note enregistrée');
+    await page.click('#k487Rec');
+    expect(await text(page, 'k487Feedback')).toBe(
+      'Notes gardées pour cette visite seulement : le navigateur a refusé de les enregistrer. Envoie-les dans Tab Lab ou exporte-les.',
+    );
+    expect(await stored(page)).toBeNull();
   });
 
   it('follows one pass of the backing bar by bar, gold on each chord’s targets', async () => {

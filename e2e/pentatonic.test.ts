@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
+import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -76,6 +77,19 @@ describe('pentatonic workshop', () => {
     await page.click('#k488SelectPenta');
     expect(await text(page, 'k486Phase')).toBe('Position 2 · cases 7–10 · Aller-retour');
     expect(await page.inputValue('#k486Help')).toBe('hide');
+  });
+
+  it('says a finished pass was not saved when storage refuses it', async () => {
+    const page = await app.open();
+    await refuseWrites(app.context, 'vonka.academy.penta486.v1');
+    await openPenta(page);
+    for (const [s, f] of [[5, 5], [5, 8], [4, 5], [4, 7], [3, 5], [3, 7], [2, 5], [2, 7], [1, 5], [1, 8], [0, 5], [0, 8]] as const) {
+      await cell(page, s, f).click();
+    }
+    expect(await text(page, 'k486Feedback')).toBe(
+      '★ Bravo ! Position 1 terminée en montée ! Progrès non enregistré : le navigateur a refusé l’écriture.',
+    );
+    expect(await stored(page)).toBeNull();
   });
 
   it('advances on three steady readings of 110 Hz and then names what it hears', async () => {
