@@ -1,6 +1,6 @@
 // The chord-change trainer of the course: Em → Am → D → Em heard through the chord inspector,
 // without time pressure or against a silent four-beat pulse.
-import { audio } from '../audio/context';
+import { clickBlip } from './click-blip';
 import { el, fill } from '../shell/dom';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { chordName } from '../theory/names';
@@ -21,22 +21,8 @@ const BPM_CHOICES = [40, 50, 60, 70, 80, 90, 100, 110, 120];
 /** The page's names of the three chords, in the current notation. */
 const seqName = (key: ChordKey): string => chordName(ACADEMY_KEY_CHORDS[key]);
 
-/** A short sine blip on the shared context, louder-pitched on the first beat of four. */
-function click(first: boolean): void {
-  const ctx = audio();
-  if (!ctx) return;
-  const t = ctx.currentTime;
-  const osc = ctx.createOscillator();
-  const gain = ctx.createGain();
-  osc.type = 'sine';
-  osc.frequency.value = first ? 980 : 660;
-  gain.gain.setValueAtTime(0.0001, t);
-  gain.gain.exponentialRampToValueAtTime(0.025, t + 0.005);
-  gain.gain.exponentialRampToValueAtTime(0.0001, t + 0.055);
-  osc.connect(gain).connect(ctx.destination);
-  osc.start(t);
-  osc.stop(t + 0.07);
-}
+/** A short blip, higher on the first beat of four. */
+const click = (first: boolean): void => void clickBlip(first ? 980 : 660, 0.025);
 
 export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): PracticeArea {
   let prefs: SequencePrefs = readStored(SEQUENCE_KEY, cleanSequencePrefs, sequenceDefaults());

@@ -1,5 +1,6 @@
 // Which workshop panel is on screen: the workshops listen and step only while theirs is.
 import { byId } from '../shell/dom';
+import { registerStop, type StopSlot } from '../shell/workspace-hooks';
 
 export type K488Workshop = 'lab' | 'penta' | 'jam';
 
@@ -10,4 +11,18 @@ export function workshopShown(which: K488Workshop): boolean {
   return document.visibilityState === 'visible'
     && byId('advancedWorkspace')?.hidden === false
     && byId(K488_PANELS[which])?.hidden === false;
+}
+
+/** The pentatonic and jam workshops check this before every timed step and every pitch. */
+export function k488WorkshopVisible(which: string): boolean {
+  return workshopShown(which === 'jam' ? 'jam' : 'penta');
+}
+
+/** A workshop falls silent when its workspace is left, the page hidden or unloaded. */
+export function stopWhenLeft(slot: StopSlot, stop: () => void): void {
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) stop();
+  });
+  window.addEventListener('pagehide', () => stop());
+  registerStop(slot, stop);
 }

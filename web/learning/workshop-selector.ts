@@ -1,23 +1,26 @@
 // The workshop selector: one panel shown at a time, and what each hidden workshop must stop.
 import { byId } from '../shell/dom';
 import { registerEnter } from '../shell/workspace-hooks';
-import { K488_PANELS, workshopShown, type K488Workshop } from './workshop-panels';
+import { k487Render, k487Stop } from './jam-view';
+import { k486Render, k486ScrollToShape, k486StopAll } from './pentatonic-view';
+import { K488_PANELS, type K488Workshop } from './workshop-panels';
 import { k485Render, k485StopMic } from './workshop-view';
+
+export { k488WorkshopVisible } from './workshop-panels';
+
 const BUTTONS: Record<K488Workshop, string> = { lab: 'k488SelectLab', penta: 'k488SelectPenta', jam: 'k488SelectJam' };
 
 export let k488CurrentWorkshop: K488Workshop = 'lab';
 
 const asWorkshop = (raw: unknown): K488Workshop => (raw === 'penta' || raw === 'jam' ? raw : 'lab');
 
-/** The pentatonic and jam workshops check this before every timed step and every pitch. */
-export function k488WorkshopVisible(which: string): boolean {
-  return workshopShown(which === 'jam' ? 'jam' : 'penta');
-}
-
 export function k488SelectWorkshop(workshop: unknown, stop = true): void {
   const chosen = asWorkshop(workshop);
-  // The pentatonic and jam workshops are not part of this build: they have nothing to stop yet.
-  if (stop && chosen !== 'lab') k485StopMic();
+  if (stop) {
+    if (chosen !== 'lab') k485StopMic();
+    if (chosen !== 'penta') k486StopAll();
+    if (chosen !== 'jam') k487Stop();
+  }
   k488CurrentWorkshop = chosen;
   for (const which of Object.keys(K488_PANELS) as K488Workshop[]) {
     const on = which === chosen;
@@ -28,6 +31,11 @@ export function k488SelectWorkshop(workshop: unknown, stop = true): void {
     button?.classList.toggle('primary', on);
   }
   if (chosen === 'lab') k485Render();
+  if (chosen === 'jam') k487Render();
+  if (chosen === 'penta') {
+    k486Render();
+    requestAnimationFrame(k486ScrollToShape);
+  }
 }
 
 export function k488Setup(): void {

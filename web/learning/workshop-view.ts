@@ -3,16 +3,15 @@ import './workshops.css';
 import { byId, confirmAction, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
 import { names } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../theory/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { tunerHz, tunerMidi } from '../tuner/pitch-names';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
-import { academyListening } from './academy-view';
-import { workshopShown } from './workshop-panels';
+import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
+import { toneLine } from './tone-line';
+import { stopWhenLeft, workshopShown } from './workshop-panels';
 import { k485DrawNeck } from './workshop-neck';
 import {
   K485_FIND_GOAL, K485_KEY, K485_MODES, K485_SCALES, K485_STABLE_NEEDED, k485Clean, k485Defaults, k485Expected, k485Hear,
@@ -25,19 +24,9 @@ registerCleaner(K485_KEY, k485Clean);
 let record: K485Record = k485Defaults();
 let task: K485Task = k485NewTask('find');
 let showNames = false;
-/** Listening or asking for the microphone: this workshop then owns it. */
-let micActive = false;
-let listening = false;
-let ticket = 0;
+const mic = micOwner('k485MicStart', 'k485MicStop');
 
-type Tone = '' | 'ok' | 'warn';
-function say(text: string, tone: Tone = ''): void {
-  const line = byId('k485Status');
-  if (!line) return;
-  line.textContent = text;
-  if (tone) line.dataset.state = tone;
-  else delete line.dataset.state;
-}
+const say = toneLine('k485Status');
 
 const MODE_TEXTS: Record<K485Mode, string> = {
   find: 'Touche une position correspondant à la note affichée.',
@@ -58,60 +47,31 @@ function win(): void {
   store();
 }
 
-function micButtons(): void {
-  const start = byId<HTMLButtonElement>('k485MicStart');
-  const stop = byId<HTMLButtonElement>('k485MicStop');
-  if (start) start.disabled = micActive;
-  if (stop) stop.disabled = !micActive;
-}
 
 /** Ends this workshop's listening, and the shared microphone if it was this workshop's. */
 export function k485StopMic(): boolean {
-  ticket++;
-  const was = micActive;
-  micActive = false;
-  listening = false;
   task.count = 0;
-  if (was && (microphone.running || microphone.starting)) tunerStop(false);
-  micButtons();
-  return was;
+  return releaseMic(mic);
 }
+
+const MIC_TEXTS: MicTexts = {
+  busy: 'Arrête d’abord le microphone d’un autre exercice Academy.',
+  asking: 'Demande d’autorisation Android / navigateur…',
+  failed: 'Impossible d’activer le micro. Vérifie les autorisations.',
+  unavailable: 'Microphone indisponible : vérifie les autorisations puis réessaie.',
+  active: 'Micro actif. Joue une seule corde et laisse-la vibrer.',
+  warn: 'warn',
+};
 
 async function micStart(): Promise<void> {
   k485StopMic();
-  if (academyListening()) {
-    say('Arrête d’abord le microphone d’un autre exercice Academy.', 'warn');
-    return;
-  }
-  const mine = ++ticket;
-  micActive = true;
-  micButtons();
-  say('Demande d’autorisation Android / navigateur…');
-  try {
-    if (!microphone.running) await tunerStart();
-    if (mine !== ticket || task.mode !== 'mic' || !workshopShown('lab')) {
-      if (mine === ticket) k485StopMic();
-      return;
-    }
-    if (!microphone.running) {
-      micActive = false;
-      micButtons();
-      say('Microphone indisponible : vérifie les autorisations puis réessaie.', 'warn');
-      return;
-    }
-    listening = true;
-    task.count = 0;
-    micButtons();
-    say('Micro actif. Joue une seule corde et laisse-la vibrer.');
-    k485Render();
-  } catch {
-    if (mine === ticket) k485StopMic();
-    say('Impossible d’activer le micro. Vérifie les autorisations.', 'warn');
-  }
+  if (!(await listenWith(mic, () => task.mode === 'mic' && workshopShown('lab'), MIC_TEXTS, say))) return;
+  task.count = 0;
+  k485Render();
 }
 
 export function k485HearPitch(hz: number): void {
-  if (!listening || !microphone.running || task.mode !== 'mic' || document.hidden || !workshopShown('lab')) return;
+  if (!hearing(mic) || task.mode !== 'mic' || document.hidden || !workshopShown('lab')) return;
   const heard = k485Hear(task, hz, performance.now());
   if (heard.kind === 'ignored') return;
   if (heard.won) {
@@ -222,7 +182,7 @@ export function k485Render(): void {
   byId('k485New')!.textContent = task.mode === 'scale' ? '↻ Recommencer la gamme' : '↻ Nouvelle note';
   renderTask();
   renderNeck();
-  micButtons();
+  micButtons(mic);
 }
 
 function setMode(mode: K485Mode): void {
@@ -282,18 +242,7 @@ export function k485Setup(): void {
     say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
   });
   pitchListeners.register('k485HearPitch', k485HearPitch);
-  // Whoever closes the microphone ends this workshop's listening too.
-  microphoneReleased.add(() => {
-    if (!micActive) return;
-    micActive = false;
-    listening = false;
-    micButtons();
-  });
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden) k485StopMic();
-  });
-  window.addEventListener('pagehide', () => k485StopMic());
-  registerStop('workshopMicrophone', () => void k485StopMic());
+  stopWhenLeft('workshopMicrophone', () => void k485StopMic());
   notationRedraw.add(() => {
     if (workshopShown('lab')) k485Render();
   });

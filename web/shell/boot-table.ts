@@ -18,6 +18,8 @@ import { k23Setup } from '../practice/rhythm-trainer-view';
 import { academySetup } from '../learning/academy-view';
 import { k488Setup } from '../learning/workshop-selector';
 import { k485Setup } from '../learning/workshop-view';
+import { k486Setup } from '../learning/pentatonic-view';
+import { k487Setup } from '../learning/jam-view';
 import { k499SongsSetup } from '../learning/first-songs-view';
 import { k410Setup } from '../learning/quick-session-view';
 import { swInitialize } from '../songwriting/songwriter-view';
@@ -69,6 +71,8 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['k482SetupNotation', k482SetupNotation],
   ['k484Setup', k484Setup],
   ['k485Setup', k485Setup],
+  ['k486Setup', k486Setup],
+  ['k487Setup', k487Setup],
   ['k488Setup', k488Setup],
   ['k49Setup', k49Setup],
   ['vonkaOutputSetup', vonkaOutputSetup],
