@@ -20,7 +20,7 @@ describe('home dashboard', () => {
     expect(await page.textContent('#dash21Continue')).toBe('↗ Reprendre mon activité');
     expect(await page.textContent('#dash21Goal')).toBe('Tu peux définir un objectif de pratique dans ton carnet ci-dessous.');
     expect(await page.textContent('#homeChordCount')).toBe('0');
-    expect(await shown(page, 'dash21Resume')).toBe(false);
+    expect(await page.isDisabled('#dash21Resume')).toBe(true);
     await page.click('#dash21Details > summary');
     expect(await page.textContent('#dash21Notes')).toBe('Aucune note pour le moment.');
   });

@@ -9,7 +9,6 @@ import type { Mode } from '../shell/config';
 import { C } from '../shell/config';
 import { byId } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { openEntry } from '../shell/navigation';
 import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
 import { libraryRedraw } from '../theory/library-selectors';
 import { fillNoteOptions } from '../theory/note-options';
@@ -77,7 +76,6 @@ export function wireComposer(): void {
   on('showScale', 'click', () => showNeck('scale'));
   on('showChord', 'click', () => showNeck('chord'));
   on('clearFocus', 'click', () => showNeck('scale'));
-  on('k497OpenLab', 'click', () => openEntry('lab', 'compose'));
   wireLibraryPanel();
   libraryRedraw.add(renderLibrary);
 

@@ -1,18 +1,18 @@
-// The dashboard's view of the Guitar Lab library: its first entry and the resume action that opens it.
-import { isLibraryEntry, type LibraryEntry } from '../composer/backup-check';
-import type { BackupKey } from '../composer/backup-keys';
+// The dashboard's view of the Guitar Lab library: its size, its first entry and the resume action that opens it.
 import { loadProjectText } from '../composer/project-actions';
+import { cleanLibrary, LIBRARY_KEY, type LibraryEntry } from '../lab/library';
 import { readStored } from './storage';
 
-const LIBRARY_KEY: BackupKey = 'vonka.library.2.0';
-
-export function firstLibraryEntry(): LibraryEntry | null {
-  const [first] = readStored<unknown[]>(LIBRARY_KEY, (raw) => (Array.isArray(raw) ? raw : []), []);
-  return isLibraryEntry(first) ? first : null;
+/** The stored library: the lab writes it before it shows a change, so storage is the truth. */
+export function storedLibrary(): LibraryEntry[] {
+  return readStored(LIBRARY_KEY, cleanLibrary, []);
 }
 
-/** "Dernier projet enregistré" with the save date in French short form. */
-export function lastSongText(entry: LibraryEntry): string {
+const NO_SONG = 'Aucun morceau sauvegardé pour le moment. Enregistre tes idées dans la bibliothèque de Guitar Lab.';
+
+/** "Dernier projet enregistré" with the save date in French short form, or the invitation to fill the library. */
+export function lastSongText(entry: LibraryEntry | undefined): string {
+  if (!entry) return NO_SONG;
   const time = Date.parse(entry.saved);
   const date = Number.isNaN(time) ? 'date non renseignée' : new Date(time).toLocaleDateString('fr-FR');
   return `Dernier projet enregistré : « ${entry.name} » · ${date}`;
@@ -20,7 +20,7 @@ export function lastSongText(entry: LibraryEntry): string {
 
 /** Loads the first library project over the current work, after the load's own question; true when loaded. */
 export function dash21Resume(report: (text: string) => void): boolean {
-  const entry = firstLibraryEntry();
+  const [entry] = storedLibrary();
   if (!entry) return false;
   return loadProjectText(JSON.stringify(entry.project), { report }).outcome === 'loaded';
 }

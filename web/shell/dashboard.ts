@@ -1,10 +1,16 @@
-// The home page's dashboard: the continue and resume buttons, the journal, and the boot step that
-// wires them with the file buttons before finishing a pending backup restore.
+// The home page's dashboard: the figures, the continue and resume buttons, the journal, and the boot step
+// that wires them and the shortcuts with the file buttons before finishing a pending backup restore.
 import './dashboard.css';
 import { backupStatus, finishPendingRestore } from '../composer/backup-actions';
 import { wireProjectFiles } from '../composer/project-files';
+import { labState } from '../lab/lab-store';
+import { masteredCount } from '../learning/lesson-progress';
+import { LESSON_COUNT } from '../learning/lessons';
+import { practiceStats } from '../practice/practice-stats';
+import { practiceData } from '../practice/practice-store';
 import { continueTarget } from './continue-target';
-import { dash21Resume, firstLibraryEntry, lastSongText } from './dashboard-library';
+import { dash21Resume, lastSongText, storedLibrary } from './dashboard-library';
+import { wireDashboardShortcuts } from './dashboard-shortcuts';
 import { byId } from './dom';
 import { readJournal, renderJournal, wireJournal } from './journal-view';
 import { openEntry, showWorkspace } from './navigation';
@@ -12,23 +18,28 @@ import { readRaw } from './storage';
 import { registerEnter } from './workspace-hooks';
 import { LAST_WORKSPACE_KEY } from './workspace-table';
 
-function renderResume(): void {
-  const entry = firstLibraryEntry();
-  const line = byId('dash21LastSong');
-  const button = byId<HTMLButtonElement>('dash21Resume');
-  // Shown only once the library holds a project: its owner is the one to invite the user to fill it.
-  if (line) {
-    line.hidden = !entry;
-    line.textContent = entry ? lastSongText(entry) : '';
-  }
-  if (button) button.hidden = button.disabled = !entry;
+function setText(id: string, text: string): void {
+  const node = byId(id);
+  if (node) node.textContent = text;
+}
+
+function renderFigures(songs: number): void {
+  const mastered = masteredCount();
+  setText('dash21Learn', `${mastered} / ${LESSON_COUNT}`);
+  setText('dash21Time', `${practiceStats(practiceData, mastered, LESSON_COUNT).minutes} min`);
+  setText('dash21Songs', String(songs));
+  setText('dash21Favs', String(labState.favorites.length));
 }
 
 export function dash21Refresh(): void {
   const continueButton = byId('dash21Continue');
   if (!continueButton) return;
   continueButton.textContent = continueTarget(readRaw(LAST_WORKSPACE_KEY)).text;
-  renderResume();
+  const library = storedLibrary();
+  renderFigures(library.length);
+  setText('dash21LastSong', lastSongText(library[0]));
+  const resume = byId<HTMLButtonElement>('dash21Resume');
+  if (resume) resume.disabled = library.length === 0;
   renderJournal();
 }
 
@@ -45,6 +56,7 @@ export function setupVonka21(): void {
     if (dash21Resume(backupStatus)) showWorkspace('writer');
   });
   wireJournal();
+  wireDashboardShortcuts();
   registerEnter('home', dash21Refresh);
   dash21Refresh();
   wireProjectFiles();
