@@ -73,6 +73,19 @@ describe('cross-workspace shortcuts', () => {
     await page.click('#dash21Neck');
     expect(await landing(page)).toBe('labWorkspace labTabNeck');
 
+    for (const [query, where] of [
+      ['Parcours de gammes', 'labWorkspace labTabNeck'],
+      ['Bibliothèque', 'labWorkspace labTabLibrary'],
+      ['Song Arranger', 'arr32Workspace'],
+      // The plain lab entry keeps the tab last chosen.
+      ['Guitar Lab', 'labWorkspace labTabLibrary'],
+    ]) {
+      await page.click('#quick22Open');
+      await page.fill('#quick22Search', query);
+      await page.press('#quick22Search', 'Enter');
+      expect(await landing(page)).toBe(where);
+    }
+
     for (const [id, where] of [['dash21ToLab', 'labWorkspace labTabCompose'], ['dash21ToWriter', 'songwriterWorkspace']]) {
       await goSidebar(page, 'studio');
       await page.locator('#k497Core details:has(#clear)').evaluate((fold) => ((fold as HTMLDetailsElement).open = true));
