@@ -11,6 +11,7 @@ import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
 import { tab26HearStep } from './tab-hear';
 import { tab26Playing } from './tab-player';
 import { tab27Setup } from './solo-view';
+import { tab30MixSetup } from './tab-mix-view';
 import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
@@ -208,6 +209,7 @@ export function tab26Setup(): void {
   registerEntry('tab', tab26Show);
   tab29Setup();
   tab27Setup();
+  tab30MixSetup();
   tab26ApplyRiff();
   tab26Status('Touche une case de la grille, puis une frette ci-dessous.');
 }

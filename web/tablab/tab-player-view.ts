@@ -10,6 +10,7 @@ import { chordName } from '../theory/names';
 import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
 import { tab30Settings } from './solo-expression';
+import { tab29ChooseChords } from './tab-backing-chords';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds, tab29BackingEvents, tab30SoloActivity, type PassMark } from './tab-player-plan';
 import { tab29ReadPrefs, tab29WritePrefs, type PlaybackPrefs } from './tab-player-prefs';
@@ -36,9 +37,20 @@ function followsComposer(): boolean {
   return prefs.source === 'composer' && prog.length > 0;
 }
 
-/** The accompaniment's chords: the composer's progression when chosen and not empty. */
+let generatedChords: () => readonly TimedEntry[] | null = () => null;
+
+/** The generator tells which chords its last solo was written over. */
+export function tab29SetGeneratedChords(provider: () => readonly TimedEntry[] | null): void {
+  generatedChords = provider;
+}
+
+/** The accompaniment's chords: the composer's progression when chosen and not empty, else the solo's. */
 export function tab29BackingChords(): readonly TimedEntry[] {
-  return followsComposer() ? prog : [];
+  return tab29ChooseChords({
+    composer: followsComposer() ? prog : null,
+    generated: generatedChords(),
+    typed: byId<HTMLInputElement>('tab28Chords')?.value ?? '',
+  });
 }
 
 export function tab29SourceSummary(): string {
@@ -56,6 +68,17 @@ export function tab29UpdateSource(): void {
 export function tab29SavePreferences(): void {
   tab29WritePrefs(prefs);
   tab29UpdateSource();
+}
+
+export function tab29Prefs(): PlaybackPrefs {
+  return prefs;
+}
+
+/** Replaces the preferences (a mix preset), shows and saves them. */
+export function tab29ApplyPrefs(next: PlaybackPrefs): void {
+  prefs = next;
+  showPrefs();
+  tab29SavePreferences();
 }
 
 function showPrefs(): void {
