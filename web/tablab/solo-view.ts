@@ -70,9 +70,10 @@ export function tab28Settings(): SoloSettings | null {
   };
 }
 
-const expression = () => ({ arc: tab30Settings().arc, emotion: tab30Settings().emotion });
+export const expression = () => ({ arc: tab30Settings().arc, emotion: tab30Settings().emotion });
 const composerTempo = () => Math.min(200, Math.max(40, Math.round(Number(input('bpm')?.value) || 90)));
-const lowestString = (step: TabStep | undefined) => {
+/** Where the selection goes after a rewrite: the step's lowest sounding string, string 3 when silent. */
+export const lowestString = (step: TabStep | undefined) => {
   const string = step?.notes.findIndex((fret) => fret !== null) ?? -1;
   return string < 0 ? 3 : string;
 };
