@@ -115,6 +115,7 @@ describe('Solo Workshop', () => {
     const { page } = app;
     await openApp(page);
     await goSidebar(page, 'tab');
+    await page.locator('.tab26-head').screenshot({ path: '/tmp/tabextras/head.png' });
     await page.click('.tab26-tips summary');
     await page.locator('.tab26-tips').screenshot({ path: '/tmp/tabextras/tips.png' });
     for (const [button, workspace] of [['#tab26GoNeck', '#labWorkspace'], ['#tab26GoArranger', '#arr32Workspace'],
