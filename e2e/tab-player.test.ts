@@ -51,6 +51,7 @@ describe('Tab Lab player', () => {
     const { page } = app;
     await openTabLab(page);
     await page.click('.tab29-backing summary');
+    await page.fill('#tab28Chords', 'Xyz');
     await page.click('#tab29PlayTogether');
     expect(await page.textContent('#tab26PlayStatus')).toBe('Commence par importer les accords depuis Composer, ou saisis une progression valide.');
     await page.click('#tab26Play');
@@ -58,5 +59,38 @@ describe('Tab Lab player', () => {
     await page.click('#tab26AddStep');
     expect(await page.isDisabled('#tab26Play')).toBe(false);
     expect(await page.textContent('#tab26PlayStatus')).not.toBe('■ Lecture arrêtée.');
+  });
+
+  it('follows the solo chord list, and a mix preset sets levels, parts and room for the solo, kept on reload', async () => {
+    const { page } = app;
+    await openTabLab(page);
+    await page.click('.tab29-backing summary');
+    await page.click('.tab30-mix summary');
+    expect(await page.textContent('#tab29SourceSummary')).toBe('Accompagnement : Lam · Am (4 t) – Fa · F (4 t) – Do · C (4 t) – Sol · G (4 t). '
+      + 'Durées libres si source Composer (4 temps par défaut sinon). Tempo du solo.');
+    await page.fill('#tab28Chords', 'Mi | La');
+    expect(await page.textContent('#tab29SourceSummary')).toMatch(/^Accompagnement : Mi · E \(4 t\) – La · A \(4 t\)\./);
+    await page.click('#tab29PlayTogether');
+    await expect.poll(() => page.textContent('#tab29ActiveChord'), { timeout: 5000 }).toBe('♫ Mi · E · mesure 1');
+    await page.click('#tab26Stop');
+
+    await page.selectOption('#tab30MixPreset', 'ballad');
+    const mix = () => page.evaluate(() => ({
+      solo: (document.getElementById('tab29SoloLevel') as HTMLInputElement).value,
+      level: (document.getElementById('tab29BackingLevel') as HTMLInputElement).value,
+      duck: document.getElementById('tab30DuckingValue')!.textContent,
+      drums: (document.getElementById('tab29BackingDrums') as HTMLInputElement).checked,
+      backing: (document.getElementById('tab29Backing') as HTMLInputElement).checked,
+      preset: (document.getElementById('tab30MixPreset') as HTMLSelectElement).value,
+    }));
+    const ballad = { solo: '85', level: '46', duck: '27 %', drums: false, backing: true, preset: 'ballad' };
+    expect(await mix()).toEqual(ballad);
+    await page.locator('.tab30-mix').screenshot({ path: '/tmp/tabextras/mix.png' });
+    await page.fill('#tab30Ducking', '0');
+    expect(await page.textContent('#tab30MixHint')).toBe('Aucune réduction automatique de l’accompagnement.');
+
+    await page.reload();
+    await goSidebar(page, 'tab');
+    expect(await mix()).toEqual({ ...ballad, duck: '0 %' });
   });
 });

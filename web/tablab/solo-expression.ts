@@ -1,10 +1,9 @@
 // The solo's expression settings (arc, intensity, vibrato, the mix's duck and preset, neck zone), kept across visits.
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { isFretZone, isSoloArc, type FretZone, type SoloArc } from './solo-tables';
+import { isMixPreset, type MixPreset } from './tab-mix';
 
 export const TAB30_EMOTION_KEY = 'vonka30.emotion.v1';
-export const TAB30_PRESETS = ['balance', 'lead', 'ballad', 'rock'] as const;
-export type MixPreset = (typeof TAB30_PRESETS)[number];
 
 export interface ExpressionSettings {
   arc: SoloArc;
@@ -25,7 +24,7 @@ export function tab30CleanSettings(raw: unknown): ExpressionSettings {
     emotion: level(record.emotion, 100, 65),
     vibrato: level(record.vibrato, 100, 54),
     duck: level(record.duck, 60, 25),
-    preset: (TAB30_PRESETS as readonly unknown[]).includes(record.preset) ? (record.preset as MixPreset) : 'balance',
+    preset: isMixPreset(record.preset) ? record.preset : 'balance',
     position: isFretZone(record.position) ? record.position : 'travel',
   };
 }

@@ -2,8 +2,9 @@ import fc from 'fast-check';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { tab301FretArea, tab30Energy } from './solo-arc';
+import { seeded, soloSettings } from './solo-fixture';
 import { tab28ParseChords } from './solo-chords';
-import { lowestPitch, tab27BuildSolo, tab28RebuildBar, tab29NewMotif, tab29Pick, type Candidate, type SoloSettings } from './solo-generator';
+import { lowestPitch, tab27BuildSolo, tab28RebuildBar, tab29NewMotif, tab29Pick, type Candidate } from './solo-generator';
 import { TAB27_SCALES, type FretZone, type SoloArc, type SoloStyle } from './solo-tables';
 import { TAB26_OPEN_MIDI, type TabStep } from './tab-model';
 
@@ -11,24 +12,7 @@ beforeAll(() => {
   loadShippedConfig();
 });
 
-/** A seeded stand-in for Math.random. */
-function seeded(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-function settings(over: Partial<SoloSettings> = {}): SoloSettings {
-  return {
-    key: 9, scale: 'minorPent', style: 'rock', level: 'intermediate', bars: 8, variation: 75,
-    chords: tab28ParseChords('Lam – Fa – Do – Sol')!, position: 'travel', useComposerTiming: false, capo: 0, ...over,
-  };
-}
+const settings = soloSettings;
 
 const story = { arc: 'story' as const, emotion: 65 };
 const sounding = (step: TabStep) => step.notes.flatMap((fret, string) => (fret === null ? [] : [{ fret, string }]));

@@ -18,6 +18,7 @@ import {
 } from './solo-tables';
 import { tab26ApplyRiff } from './tab-editor';
 import { tab26Stop } from './tab-player';
+import { tab29SetGeneratedChords, tab29UpdateSource } from './tab-player-view';
 import { tab26MarkEdited, tab26GridRedrawn, tab26ReplaceRiff, tab26Riff, tab26Selection } from './tab-state';
 import type { Riff, TabStep } from './tab-model';
 
@@ -69,9 +70,10 @@ export function tab28Settings(): SoloSettings | null {
   };
 }
 
-const expression = () => ({ arc: tab30Settings().arc, emotion: tab30Settings().emotion });
+export const expression = () => ({ arc: tab30Settings().arc, emotion: tab30Settings().emotion });
 const composerTempo = () => Math.min(200, Math.max(40, Math.round(Number(input('bpm')?.value) || 90)));
-const lowestString = (step: TabStep | undefined) => {
+/** Where the selection goes after a rewrite: the step's lowest sounding string, string 3 when silent. */
+export const lowestString = (step: TabStep | undefined) => {
   const string = step?.notes.findIndex((fret) => fret !== null) ?? -1;
   return string < 0 ? 3 : string;
 };
@@ -149,6 +151,7 @@ export function tab27GenerateSolo(): void {
     + '. Expressivité appliquée aux attaques et aux tenues.');
   status('✓ ' + B + ' mesures structurées : motif, réponse, contraste et résolution sur '
     + settings.chords.map((chord) => chordName(chord)).join(' – ') + '. Écoute « Solo + accompagnement » !');
+  tab29UpdateSource();
 }
 
 export function tab28RegenerateBar(): void {
@@ -245,8 +248,13 @@ export function tab27Setup(): void {
   on('tab27Generate', 'click', tab27GenerateSolo);
   on('tab28Regenerate', 'click', tab28RegenerateBar);
   on('tab28UseStudio', 'click', tab28ImportStudio);
-  on('tab28Chords', 'input', () => setChordSource('solo'));
+  on('tab28Chords', 'input', () => {
+    setChordSource('solo');
+    tab29UpdateSource();
+  });
   on('tab28Variation', 'input', () => text('tab28VariationValue', (input('tab28Variation')?.value ?? '75') + ' %'));
   for (const id of ['tab30Arc', 'tab30FretZone', 'tab30Emotion', 'tab30Vibrato']) on(id, 'input', readExpression);
   tab26GridRedrawn.add(tab302RenderFretMap);
+  tab29SetGeneratedChords(() => tab28Meta?.settings.chords ?? null);
+  tab29UpdateSource();
 }

@@ -10,7 +10,8 @@ import {
 import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
 import { tab26HearStep } from './tab-hear';
 import { tab26Playing } from './tab-player';
-import { tab27Setup } from './solo-view';
+import { tab27Setup, tab28Stats } from './solo-view';
+import { tab30MixSetup } from './tab-mix-view';
 import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
@@ -20,7 +21,7 @@ import { tab26DrawPalette } from './tab-palette';
 import { tab31Refresh, tab31Setup } from './tab-workshop';
 import {
   tab26BeforeEdit, tab26GridRedrawn, tab26MarkEdited, tab26ReadStored, tab26RestoreSnapshot, tab26Riff, tab26Selection, tab26Status,
-  tab26Store, tab31History,
+  tab26Store, tab31History, tab31SnapshotMoved,
 } from './tab-state';
 
 const TECH_HINT_REST = 'Les techniques h, p et / relient deux notes consécutives sur une même corde.';
@@ -53,7 +54,10 @@ function edit(change: (sel: TabSelection) => EditResult, undoable: boolean, say 
   const sel = { riff: tab26Riff, ...tab26Selection };
   const result = change(sel);
   if (result.changed) {
-    if (undoable) tab31History.push(before);
+    if (undoable) {
+      tab31History.push(before);
+      tab31SnapshotMoved.run();
+    }
     tab26Selection.step = sel.step;
     tab26Selection.string = sel.string;
     tab26MarkEdited();
@@ -62,6 +66,11 @@ function edit(change: (sel: TabSelection) => EditResult, undoable: boolean, say 
   }
   if (result.message) say(result.message);
   return result;
+}
+
+/** An undoable change that writes no edit status: the workshop, kept variants and inserted phrases. */
+export function tab31Edit(change: (sel: TabSelection) => EditResult): EditResult {
+  return edit(change, true, () => undefined);
 }
 
 export function tab26SetNote(value: number): EditResult {
@@ -137,7 +146,9 @@ function restore(which: 'undo' | 'redo'): void {
   if (!snapshot) return;
   tab26BeforeEdit.run();
   tab26RestoreSnapshot(snapshot);
+  tab31SnapshotMoved.run();
   tab26ApplyRiff();
+  tab28Stats();
   tab26Status(which === 'undo' ? '↶ Modification annulée. Le reste du solo est préservé.' : '↷ Modification rétablie.');
 }
 
@@ -203,11 +214,12 @@ export function tab26Setup(): void {
   wireFields();
   wireTools();
   wireGridKeys(tab26Select);
-  tab31Setup((change) => edit(change, true, () => undefined));
+  tab31Setup(tab31Edit);
   techHint(TECH_HINT_REST);
   registerEntry('tab', tab26Show);
   tab29Setup();
   tab27Setup();
+  tab30MixSetup();
   tab26ApplyRiff();
   tab26Status('Touche une case de la grille, puis une frette ci-dessous.');
 }

@@ -2,6 +2,7 @@
 import { vonkaNewAudioContext } from '../audio/context';
 import { registerPlayerStop } from '../audio/players';
 import type { Riff } from './tab-model';
+import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 
 let ctx: AudioContext | null = null;
@@ -34,7 +35,7 @@ export function tab26HearStep(riff: Riff, index: number): number | null {
   const volume = 0.11 / Math.sqrt(sounding.length);
   const seconds = (step.beats * 60) / riff.bpm;
   for (const { string } of sounding) {
-    tab27PlayNote(audio, riff.steps, index, string, audio.currentTime + 0.035 + 0.012 * string, seconds, volume);
+    tab27PlayNote(audio, riff.steps, index, string, audio.currentTime + 0.035 + 0.012 * string, seconds, volume, tab30Settings());
   }
   return sounding.length;
 }

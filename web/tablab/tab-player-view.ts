@@ -10,9 +10,11 @@ import { chordName } from '../theory/names';
 import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
 import { tab30Settings } from './solo-expression';
+import { tab29ChooseChords } from './tab-backing-chords';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds, tab29BackingEvents, tab30SoloActivity, type PassMark } from './tab-player-plan';
 import { tab29ReadPrefs, tab29WritePrefs, type PlaybackPrefs } from './tab-player-prefs';
+import type { TabStep } from './tab-model';
 import { TAB26_STATS_KEY, tab26BeforeEdit, tab26GridRedrawn, tab26Riff, tab26Selection, tab26Stats } from './tab-state';
 
 let prefs: PlaybackPrefs = tab29ReadPrefs();
@@ -36,9 +38,20 @@ function followsComposer(): boolean {
   return prefs.source === 'composer' && prog.length > 0;
 }
 
-/** The accompaniment's chords: the composer's progression when chosen and not empty. */
+let generatedChords: () => readonly TimedEntry[] | null = () => null;
+
+/** The generator tells which chords its last solo was written over. */
+export function tab29SetGeneratedChords(provider: () => readonly TimedEntry[] | null): void {
+  generatedChords = provider;
+}
+
+/** The accompaniment's chords: the composer's progression when chosen and not empty, else the solo's. */
 export function tab29BackingChords(): readonly TimedEntry[] {
-  return followsComposer() ? prog : [];
+  return tab29ChooseChords({
+    composer: followsComposer() ? prog : null,
+    generated: generatedChords(),
+    typed: byId<HTMLInputElement>('tab28Chords')?.value ?? '',
+  });
 }
 
 export function tab29SourceSummary(): string {
@@ -56,6 +69,17 @@ export function tab29UpdateSource(): void {
 export function tab29SavePreferences(): void {
   tab29WritePrefs(prefs);
   tab29UpdateSource();
+}
+
+export function tab29Prefs(): PlaybackPrefs {
+  return prefs;
+}
+
+/** Replaces the preferences (a mix preset), shows and saves them. */
+export function tab29ApplyPrefs(next: PlaybackPrefs): void {
+  prefs = next;
+  showPrefs();
+  tab29SavePreferences();
 }
 
 function showPrefs(): void {
@@ -191,8 +215,15 @@ tab26SetPlayerView({
   },
 });
 
-/** Plays the riff between the loop selectors, with the accompaniment when it is on. */
-export function tab26PlayRiff(practice: boolean): void {
+/** Steps to play once instead of the riff (an A/B listening), from `first` to `last`. */
+export interface Preview {
+  steps: readonly TabStep[];
+  first: number;
+  last: number;
+}
+
+/** Plays the riff between the loop selectors, or a preview once, with the accompaniment when it is on. */
+export function tab26PlayRiff(practice: boolean, preview?: Preview): void {
   const composer = prefs.backing && followsComposer() ? prog : null;
   const tempo = composer ? (composerTempo() ?? tab26Riff.bpm) : tab26Riff.bpm;
   const accelerate = practice && (input('tab26Accelerate')?.checked ?? false);
@@ -200,19 +231,20 @@ export function tab26PlayRiff(practice: boolean): void {
   const settings = rhythmSettings();
   tab26Play({
     practice,
-    looping: practice || (input('tab26LoopEnabled')?.checked ?? false),
+    looping: !preview && (practice || (input('tab26LoopEnabled')?.checked ?? false)),
     accelerate,
     target: Math.max(tempo, Math.min(200, typedTarget)),
     tempo,
     pass(passTempo) {
-      const steps = tab26Riff.steps;
-      const first = Number(select('tab26LoopA')?.value) - 1;
-      const last = Number(select('tab26LoopB')?.value) - 1;
+      const riffSteps = tab26Riff.steps;
+      const steps = preview?.steps ?? riffSteps;
+      const first = preview ? preview.first : Number(select('tab26LoopA')?.value) - 1;
+      const last = preview ? preview.last : Number(select('tab26LoopB')?.value) - 1;
       if (!tab26ValidBounds(first, last, steps.length)) return null;
       const plan = tab26PassPlan(steps, first, last, passTempo, prefs.solo, composer);
       const chords = prefs.backing ? tab29BackingChords() : [];
       const backing = tab29BackingEvents(chords, settings, prefs, plan.offset, plan.beats, prefs.level / 100, tab30Settings().duck / 100,
-        (beat) => tab30SoloActivity(steps, beat));
+        (beat) => tab30SoloActivity(riffSteps, beat));
       return { steps, plan, backing };
     },
   });
@@ -229,9 +261,10 @@ function playWith(backing: boolean): void {
   tab26PlayRiff(false);
 }
 
-function wireLoopSelectors(): void {
-  const a = select('tab26LoopA');
-  const b = select('tab26LoopB');
+/** Two selectors of a range: choosing a start past the end moves the end to it, and the other way round. */
+export function tab26LinkBounds(startId: string, endId: string): void {
+  const a = select(startId);
+  const b = select(endId);
   a?.addEventListener('change', () => {
     if (b && Number(a.value) > Number(b.value)) b.value = a.value;
   });
@@ -245,7 +278,7 @@ export function tab29Setup(): void {
   showPrefs();
   tab29UpdateSource();
   showStats();
-  wireLoopSelectors();
+  tab26LinkBounds('tab26LoopA', 'tab26LoopB');
   on('tab26Play', 'click', () => tab26PlayRiff(false));
   on('tab26Practice', 'click', () => tab26PlayRiff(true));
   on('tab26Stop', 'click', () => tab26Stop());

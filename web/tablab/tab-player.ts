@@ -8,7 +8,8 @@ import { registerPlayerStop, stop as stopTransport } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import type { TabStep } from './tab-model';
-import { tab27PlayNote, TAB30_DEFAULT_EXPRESSION } from './tab-note-voice';
+import { tab30Settings } from './solo-expression';
+import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
 
 export const TAB26_LEAD = 0.09;
@@ -88,7 +89,7 @@ function itemTime(run: Running, item: Item): number {
 function play(run: Running, item: Item, time: number): void {
   if ('note' in item) {
     const { step, string, seconds, volume } = item.note;
-    tab27PlayNote(run.ctx, run.pass.steps, step, string, time, seconds, volume, TAB30_DEFAULT_EXPRESSION);
+    tab27PlayNote(run.ctx, run.pass.steps, step, string, time, seconds, volume, tab30Settings());
     return;
   }
   const { kind, chord, mark, level } = item.event;

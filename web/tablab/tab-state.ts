@@ -25,6 +25,8 @@ export const tab31History = new TabHistory();
 
 /** Runs before every change of the riff: the tab player stops here without a message. */
 export const tab26BeforeEdit = hookList();
+/** Runs when an undo snapshot is recorded or restored: pending phrase variants no longer apply. */
+export const tab31SnapshotMoved = hookList();
 /** Runs after every redraw of the grid (the loop selectors follow the step count). */
 export const tab26GridRedrawn = hookList();
 
