@@ -1,7 +1,8 @@
 // Checking a full backup before anything is written: the file's frame, its project, then every key.
 import { isQuality } from '../theory/chords';
 import { DASH21_CHECKS, DASH21_KEYS, LAST_WORKSPACE_VALUES, type BackupKey, type KeyCheck } from './backup-keys';
-import { isRecord, prepareProject } from './project-check';
+import { isRecord } from '../shell/coerce';
+import { prepareProject } from './project-check';
 import { cleanRecord } from './stored-records';
 
 export const BACKUP_FORMAT = 'VonkaFullBackup';

@@ -8,6 +8,7 @@ import { k33Beats, k33Chord, type TimedEntry } from '../theory/timed';
 import { cleanMood, type CoachMood } from './coach-tables';
 import { MAX_PROG } from './state';
 import { cleanSongSections, cleanSongTitle, songRestoreStructure, type SongSections, type SongStructure } from './song-model';
+import { isRecord } from '../shell/coerce';
 
 export const PROJECT_FORMATS: readonly string[] = ['Vonka', 'Crivelde'];
 export const PROJECT_VERSION = 14;
@@ -39,9 +40,6 @@ export interface PreparedProject {
 }
 
 export type Prepared = { ok: true; project: PreparedProject } | { ok: false; reason: string };
-
-export const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** Only a whole number counts as a capo: "2" in quotes is no capo, 15 is the last fret. */
 export function projectCapo(raw: unknown): number {

@@ -2,6 +2,7 @@
 import {
   isOneOf, LAB_FRETS, LAB_MODES, LAB_MOODS, LAB_SCALES, type LabMode, type LabMood, type LabScale,
 } from './lab-tables';
+import { isRecord } from '../shell/coerce';
 
 export type LabShape = (number | null)[];
 
@@ -36,9 +37,6 @@ export const labDefaultState = (): LabState => ({
 
 const inRange = (value: unknown, max: number): value is number =>
   Number.isInteger(value) && (value as number) >= 0 && (value as number) <= max;
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** Exactly six entries, each null (muted) or a fret 0..15; anything else is no shape. */
 export function cleanShape(value: unknown): LabShape | null {

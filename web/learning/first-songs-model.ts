@@ -2,6 +2,7 @@
 import { OPEN_STRING_MIDI } from '../theory/pitch';
 import type { TimedEntry } from '../theory/timed';
 import { isTernary, K499_CHORDS, K499_SONGS, type FirstSong } from './first-songs-data';
+import { isRecord } from '../shell/coerce';
 
 export const SONGS_KEY = 'vonka.academy.songs.v1';
 export const SONG_TEMPO_MIN = 45;
@@ -15,8 +16,6 @@ export interface SongsRecord {
   practiced: string[];
 }
 
-const isObject = (raw: unknown): raw is Record<string, unknown> => typeof raw === 'object' && raw !== null && !Array.isArray(raw);
-
 export function songById(id: unknown): FirstSong {
   return K499_SONGS.find((song) => song.id === id) ?? K499_SONGS[0]!;
 }
@@ -28,8 +27,8 @@ function storedTempo(value: unknown, song: FirstSong): number {
 }
 
 export function cleanSongsRecord(raw: unknown): SongsRecord {
-  const record = isObject(raw) ? raw : {};
-  const stored = isObject(record.tempos) ? record.tempos : {};
+  const record = isRecord(raw) ? raw : {};
+  const stored = isRecord(record.tempos) ? record.tempos : {};
   const first = K499_SONGS[0]!;
   const tempos: Record<string, number> = {};
   for (const song of K499_SONGS) {

@@ -5,6 +5,7 @@ import { tunerMidi } from '../tuner/pitch-names';
 import { mod } from '../theory/pitch';
 import { k486Notes } from './pentatonic-model';
 import { positionMidi, type K485Position } from './workshop-model';
+import { isRecord } from '../shell/coerce';
 
 export const K487_KEY = 'vonka.academy.jam487.v1';
 
@@ -59,8 +60,6 @@ export interface K487Record {
 export const K487_TAKE_MAX = 64;
 const SEC_CAP = 3600;
 
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
 const oneOf = <T>(values: readonly T[], raw: unknown, fallback: T): T =>
   (values as readonly unknown[]).includes(raw) ? (raw as T) : fallback;
 const flag = (raw: unknown): boolean => (typeof raw === 'boolean' ? raw : true);
@@ -69,7 +68,7 @@ const intIn = (raw: unknown, low: number, high: number): boolean =>
 
 /** Each preference that fails its check keeps its default. */
 export function k487CleanPrefs(raw: unknown): K487Prefs {
-  const p = isObject(raw) ? raw : {};
+  const p = isRecord(raw) ? raw : {};
   return {
     pos: intIn(p.pos, 0, 4) ? (p.pos as number) : 0,
     bpm: oneOf(K487_BPMS, p.bpm, 80),
@@ -83,7 +82,7 @@ export function k487CleanPrefs(raw: unknown): K487Prefs {
 }
 
 function cleanNote(raw: unknown): K487Note | null {
-  if (!isObject(raw) || !intIn(raw.s, 0, 5) || !intIn(raw.f, 0, 24)) return null;
+  if (!isRecord(raw) || !intIn(raw.s, 0, 5) || !intIn(raw.f, 0, 24)) return null;
   if (typeof raw.sec !== 'number' || !Number.isFinite(raw.sec) || raw.sec < 0) return null;
   return { s: raw.s as number, f: raw.f as number, sec: Math.min(raw.sec, SEC_CAP) };
 }
@@ -95,7 +94,7 @@ export function k487CleanTake(raw: unknown): K487Note[] {
 }
 
 export function k487Clean(raw: unknown): K487Record {
-  const r = isObject(raw) ? raw : {};
+  const r = isRecord(raw) ? raw : {};
   return { prefs: k487CleanPrefs(r.prefs), take: k487CleanTake(r.take) };
 }
 

@@ -1,5 +1,6 @@
 // The practice log: finished guided sessions and chord-change drills, cleaned entry by entry on load
 // and on restore, kept newest last and cut to its limits.
+import { isRecord } from '../shell/coerce';
 export const PRACTICE_STORE = 'vonka.practice.v1';
 export const SESSIONS_MAX = 80;
 export const DRILLS_MAX = 120;
@@ -28,9 +29,6 @@ export interface PracticeLog {
 }
 
 export const emptyPracticeLog = (): PracticeLog => ({ sessions: [], drills: [] });
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 const finite = (value: unknown): value is number => typeof value === 'number' && Number.isFinite(value);
 

@@ -1,10 +1,9 @@
 // Reading the tempo and bar fields, and the clock display of the drill.
+import { clamp } from '../shell/numbers';
 export const TEMPO_MIN = 40;
 export const TEMPO_MAX = 240;
 export const TEMPO_DEFAULT = 80;
 export const METERS = [4, 3, 6] as const;
-
-const clamp = (value: number, low: number, high: number): number => Math.min(high, Math.max(low, value));
 
 /** Empty, zero or non-numeric reads as 80; fractions are kept. */
 export function readTempo(text: string): number {

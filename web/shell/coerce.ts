@@ -1,5 +1,6 @@
-// Imported JSON can carry objects whose own `toString`/`valueOf` are not functions; the built-in
-// conversions throw on those. Loaders convert through here so a hostile value is just an invalid one.
+// Checks and conversions for parsed, untrusted values (stored records, opened files). Imported JSON can
+// carry objects whose own `toString`/`valueOf` are not functions; the built-in conversions throw on those,
+// so loaders convert through here and a hostile value is just an invalid one.
 
 /** `Number(value)`, or NaN when the value cannot be converted. */
 export function numberOf(value: unknown): number {
@@ -9,3 +10,7 @@ export function numberOf(value: unknown): number {
     return NaN;
   }
 }
+
+/** A parsed JSON object (not null, not an array), whose fields are still to be checked. */
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);

@@ -1,5 +1,6 @@
 // The practice journal: a goal and dated notes, cleaned field by field whenever it is read or restored.
 import { registerCleaner } from './storage';
+import { isRecord } from './coerce';
 
 export const DASH21_JOURNAL = 'vonka21.journal';
 export const GOAL_MAX = 160;
@@ -20,9 +21,6 @@ export interface Journal {
 }
 
 export const emptyJournal = (): Journal => ({ goal: '', notes: [] });
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 function cleanNote(raw: unknown): JournalNote | null {
   if (!isRecord(raw) || typeof raw.text !== 'string' || !raw.text.trim()) return null;

@@ -10,6 +10,7 @@ import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
 import type { Arr32Event } from './arranger-events';
+import { clamp } from '../shell/numbers';
 
 /** The two volumes of the project, in percent; read for every event, so a change applies to what follows. */
 export interface Arr32Levels {
@@ -18,7 +19,6 @@ export interface Arr32Levels {
 }
 
 const LOWPASS: Record<string, number> = { nylon: 2900, drive: 4800 };
-const clamp = (value: number, low: number, high: number) => Math.min(high, Math.max(low, value));
 const semitones = (n: number) => 2 ** (n / 12);
 const SILENT = 0.0001;
 

@@ -2,6 +2,7 @@
 // chord tags. Pure rules only; loaded and imported records go through `swClean` field by field.
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, type TimedEntry } from '../theory/timed';
+import { isRecord } from '../shell/coerce';
 
 export const SW_TYPES = {
   intro: 'Introduction',
@@ -78,9 +79,6 @@ export function swCreate(type: unknown = 'couplet', chords: unknown = [], lyrics
 export function swDefaultSong(): SwSong {
   return { title: SW_DEFAULT_TITLE, author: '', sections: [swCreate('couplet')] };
 }
-
-export const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** A stored, imported or project song, cleaned field by field. */
 export function swClean(payload: unknown): SwSong {

@@ -3,7 +3,8 @@ import { backupFlush } from '../composer/backup-actions';
 import { registerProjectPart } from '../composer/project-parts';
 import { songPlan } from '../composer/song-state';
 import { registerCleaner, writeStored } from '../shell/storage';
-import { isRecord, swClean, swDefaultSong, type SwSong } from './songwriter-record';
+import { isRecord } from '../shell/coerce';
+import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
 import { swFromComposerSong } from './songwriter-sections';
 
 export const SW_KEY = 'vonka.songwriter.1.7';

@@ -1,5 +1,6 @@
 // The energy arc of a solo and what follows from it bar by bar: rests, rhythm, hand window and dynamics.
 import { TAB29_RHYTHMS, type FretZone, type SoloArc, type SoloStyle } from './solo-tables';
+import { clamp } from '../shell/numbers';
 
 /** The page's uniform source in [0, 1); tests pass a scripted one. */
 export type Rng = () => number;
@@ -74,7 +75,6 @@ export interface StepFeel {
 
 const ACCENTS = [1.13, 0.91, 0.82, 0.93];
 const LATENESS = [0, 0.018, 0.024, -0.006];
-const clamp = (value: number, low: number, high: number) => Math.min(high, Math.max(low, value));
 const rounded = (value: number, digits: number) => Math.round(value * 10 ** digits) / 10 ** digits;
 
 /** Stored expression of a sounding step, so that every listening plays it the same. */

@@ -1,5 +1,6 @@
 // The riff file: its name, its text, and the whole check of an opened file before anything changes.
 import { TAB26_MAX_STEPS, tab26Clean, type Riff } from './tab-model';
+import { isRecord } from '../shell/coerce';
 
 export const TAB26_FILE_FORMAT = 'VonkaTabLab';
 export const TAB26_FILE_VERSION = 3;
@@ -25,9 +26,6 @@ export function tab26RiffFileText(riff: Riff, now: Date): string {
 
 export type RiffFileResult = { ok: true; riff: Riff } | { ok: false; reason: string };
 
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
-
 /** The cleaned riff of a file's text, or why it is refused. */
 export function tab26ReadRiffFile(text: string): RiffFileResult {
   if (text.length > TAB26_FILE_MAX_CHARS) return { ok: false, reason: TAB26_TOO_BIG };
@@ -37,11 +35,11 @@ export function tab26ReadRiffFile(text: string): RiffFileResult {
   } catch (error) {
     return { ok: false, reason: error instanceof Error ? error.message : String(error) };
   }
-  if (!isObject(data) || data.format !== TAB26_FILE_FORMAT || !ACCEPTED_VERSIONS.includes(data.version)) {
+  if (!isRecord(data) || data.format !== TAB26_FILE_FORMAT || !ACCEPTED_VERSIONS.includes(data.version)) {
     return { ok: false, reason: TAB26_INVALID };
   }
   const riff = data.riff;
-  if (!isObject(riff) || !Array.isArray(riff.steps) || riff.steps.length < 1 || riff.steps.length > TAB26_MAX_STEPS) {
+  if (!isRecord(riff) || !Array.isArray(riff.steps) || riff.steps.length < 1 || riff.steps.length > TAB26_MAX_STEPS) {
     return { ok: false, reason: TAB26_INVALID };
   }
   return { ok: true, riff: tab26Clean(riff) };

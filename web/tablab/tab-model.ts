@@ -1,5 +1,6 @@
 // The riff: steps of six cells (string 0 = low Mi), their cleaning rules and the technique rule.
 // Pure data: shared by the editor, the backup, the arranger and the players.
+import { isRecord } from '../shell/coerce';
 
 export type Tech = 'none' | 'h' | 'p' | 's' | 'b' | 'v';
 export type Cell = number | null;
@@ -65,9 +66,6 @@ export function isTech(value: unknown): value is Tech {
   return typeof value === 'string' && (TAB27_TECH_CODES as string[]).includes(value);
 }
 
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
-
 function clampNumber(raw: unknown, low: number, high: number, fallback: number): number {
   return typeof raw === 'number' && Number.isFinite(raw) ? Math.min(high, Math.max(low, raw)) : fallback;
 }
@@ -89,7 +87,7 @@ export function tab26EmptyStep(beats = 0.5): TabStep {
 }
 
 export function tab26StepClean(raw: unknown): TabStep {
-  const step = isObject(raw) ? raw : {};
+  const step = isRecord(raw) ? raw : {};
   const notesIn = Array.isArray(step.notes) ? step.notes : [];
   const techIn = Array.isArray(step.tech) ? step.tech : [];
   const notes = Array.from({ length: TAB26_STRINGS }, (_, s) => cleanCell(notesIn[s]));
@@ -109,7 +107,7 @@ export function tab26Blank(): Riff {
 }
 
 export function tab26Clean(raw: unknown): Riff {
-  if (!isObject(raw)) return tab26Blank();
+  if (!isRecord(raw)) return tab26Blank();
   const steps = Array.isArray(raw.steps) && raw.steps.length > 0
     ? raw.steps.slice(0, TAB26_MAX_STEPS).map(tab26StepClean)
     : tab26Blank().steps;
@@ -122,7 +120,7 @@ export function tab26Clean(raw: unknown): Riff {
 
 export function tab26LibraryClean(raw: unknown): LibraryEntry[] {
   if (!Array.isArray(raw)) return [];
-  return raw.slice(0, TAB26_LIBRARY_MAX).filter(isObject).map((entry) => ({
+  return raw.slice(0, TAB26_LIBRARY_MAX).filter(isRecord).map((entry) => ({
     id: typeof entry.id === 'string' && entry.id.length <= 60 ? entry.id : String(Date.now()),
     saved: typeof entry.saved === 'string' && entry.saved.length <= 32 ? entry.saved : '',
     riff: tab26Clean(entry.riff),
@@ -130,7 +128,7 @@ export function tab26LibraryClean(raw: unknown): LibraryEntry[] {
 }
 
 export function tab26StatsClean(raw: unknown): TabStats {
-  const stats = isObject(raw) ? raw : {};
+  const stats = isRecord(raw) ? raw : {};
   const count = (value: unknown, high: number): number =>
     Number.isInteger(value) ? Math.min(high, Math.max(0, value as number)) : 0;
   return { loops: count(stats.loops, 100000), best: count(stats.best, 200), sessions: count(stats.sessions, 100000) };

@@ -6,6 +6,7 @@ import { mixerState } from '../audio/mixer';
 import { samplePluck } from '../audio/pluck-cache';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from './tab-model';
+import { clamp } from '../shell/numbers';
 
 /** Emotion and vibrato amounts (0 to 100); these are the values used when no expression panel sets them. */
 export interface Expression {
@@ -16,7 +17,6 @@ export interface Expression {
 export const TAB30_DEFAULT_EXPRESSION: Expression = { emotion: 65, vibrato: 54 };
 
 const LOWPASS: Record<string, number> = { nylon: 2650, drive: 4400, clean: 5400 };
-const clamp = (value: number, low: number, high: number) => Math.min(high, Math.max(low, value));
 const rateOf = (semitones: number) => 2 ** (semitones / 12);
 
 function pan(string: number): number {

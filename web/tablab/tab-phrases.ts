@@ -1,5 +1,6 @@
 // The Solo Workshop's phrase library: whole bars kept to be inserted into another solo.
 import { tab26StepClean, type TabStep } from './tab-model';
+import { isRecord } from '../shell/coerce';
 
 export const TAB31_PHRASES_KEY = 'vonka31.phrases.v1';
 export const TAB31_PHRASES_MAX = 30;
@@ -15,16 +16,13 @@ export interface Phrase {
   steps: TabStep[];
 }
 
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
-
 const ISO_DATE = /^\d{4}-\d{2}-\d{2}(T[\d:.]+(Z|[+-]\d{2}:?\d{2})?)?$/;
 
 export function tab31PhrasesClean(raw: unknown): Phrase[] {
   if (!Array.isArray(raw)) return [];
   const phrases: Phrase[] = [];
   raw.slice(0, TAB31_PHRASES_MAX).forEach((entry, index) => {
-    if (!isObject(entry) || typeof entry.name !== 'string' || !entry.name) return;
+    if (!isRecord(entry) || typeof entry.name !== 'string' || !entry.name) return;
     if (!Array.isArray(entry.steps) || entry.steps.length < MIN_STEPS || entry.steps.length > MAX_STEPS) return;
     const saved = typeof entry.saved === 'string' && entry.saved.length <= 35 && ISO_DATE.test(entry.saved) ? entry.saved : '';
     phrases.push({

@@ -1,5 +1,6 @@
 // The tab player's playback preferences: accompaniment on or off, its chord source, parts and levels.
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { isRecord } from '../shell/coerce';
 
 export const TAB29_PLAYBACK_KEY = 'vonka29.solo.playback.v1';
 
@@ -15,15 +16,12 @@ export interface PlaybackPrefs {
   solo: number;
 }
 
-const isObject = (raw: unknown): raw is Record<string, unknown> =>
-  typeof raw === 'object' && raw !== null && !Array.isArray(raw);
-
 function level(raw: unknown, low: number, high: number, fallback: number): number {
   return typeof raw === 'number' && Number.isFinite(raw) ? Math.round(Math.min(high, Math.max(low, raw))) : fallback;
 }
 
 export function tab29CleanPrefs(raw: unknown): PlaybackPrefs {
-  const prefs = isObject(raw) ? raw : {};
+  const prefs = isRecord(raw) ? raw : {};
   return {
     backing: prefs.backing === true,
     source: prefs.source === 'composer' ? 'composer' : 'solo',

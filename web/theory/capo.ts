@@ -5,12 +5,11 @@ import { capoRedraw, hookList } from '../shell/hooks';
 import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
 import type { Chord } from './chords';
 import { mod } from './pitch';
+import { clamp } from '../shell/numbers';
 
 export const CAPO_KEY = 'vonka.capo';
 export const CAPO_LAST_ACTIVE_KEY = 'vonka.capoLastActive';
 export const CAPO_MAX = 12;
-
-const clamp = (n: number, low: number, high: number) => Math.min(high, Math.max(low, n));
 
 /** Stored as decimal text; only a whole number 0-12 is taken, anything else is no capo. */
 export function cleanCapo(raw: unknown): number {
