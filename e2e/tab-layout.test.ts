@@ -24,7 +24,7 @@ const onScreen = (page: Page, selectors: string[]) => page.evaluate((list) => li
 }), selectors);
 
 describe('Tab Lab page', () => {
-  const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  const app = useApp({ testHooks: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
 
   it('starts with the start cards, shows the grid and the player together, and keeps the rest in ordered fold-outs', async () => {
     const { page } = app;
@@ -159,6 +159,22 @@ describe('Tab Lab page', () => {
     expect((await lowRow()).slice(4, 7)).toEqual(['3', '5', '—']);
     expect((await focused(page)).inGrid).toBe(true);
     await page.locator('#tab26Grid').screenshot({ path: '/tmp/tablab-layout/grid.png' });
+
+    // Two digits typed at once make one fret, taken back by one undo; later, the same digits make two frets.
+    const clock = (now: number) => page.evaluate((at) => {
+      (window as unknown as { vonkaTest: { tabKeyClock: { now(): number } } }).vonkaTest.tabKeyClock.now = () => at;
+    }, now);
+    await clock(0);
+    await page.keyboard.press('1');
+    await page.keyboard.press('7');
+    expect((await lowRow())[5]).toBe('17');
+    await page.keyboard.press('Control+z');
+    expect((await lowRow())[5]).toBe('5');
+    await page.keyboard.press('2');
+    await clock(60_000);
+    await page.keyboard.press('2');
+    expect((await lowRow())[5]).toBe('2');
+    expect(await text(page, '#tab26EditStatus')).toBe('✓ Case 2 sur Mi grave · 6 · colonne 6 · un second chiffre donne 20 à 24.');
 
     // A fret chosen from the palette leaves the focus on that fret's button.
     await page.locator('#k498FretPalette .k498-fret', { hasText: /^9$/ }).press('Enter');

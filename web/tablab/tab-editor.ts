@@ -2,6 +2,7 @@
 import './tab.css';
 import { byId, el, fill } from '../shell/dom';
 import { showWorkspace } from '../shell/navigation';
+import { exposeForTests } from '../shell/test-hooks';
 import { registerEntry } from '../shell/workspace-hooks';
 import {
   tab26AddStep, tab26CopyStep, tab26RemoveStep, tab26SetBeats, tab26SetCell, tab26SilenceStep,
@@ -102,13 +103,14 @@ function applyTechnique(tech: Tech): void {
   syncControls();
 }
 
-/** The clock of the two-digit fret entry; tests may swap it. */
-export const tab26KeyClock = { now: (): number => performance.now() };
+/** The clock of the two-digit fret entry; browser tests swap it so that no test waits on real time. */
+const keyClock = { now: (): number => performance.now() };
+exposeForTests('tabKeyClock', keyClock);
 let pendingDigit: PendingDigit | null = null;
 
 function typeDigit(digit: number): void {
   const { step, string } = tab26Selection;
-  const typed = tab26TypeDigit(pendingDigit, step, string, digit, tab26KeyClock.now());
+  const typed = tab26TypeDigit(pendingDigit, step, string, digit, keyClock.now());
   // The second digit of 12 rewrites the cell the first one wrote: one undo takes both back.
   edit((sel) => tab26SetCell(sel, typed.fret), !typed.joined);
   pendingDigit = typed.pending;
