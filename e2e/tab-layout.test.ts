@@ -132,6 +132,12 @@ describe('Tab Lab page', () => {
     expect(new Set(list.shown).size).toBe(40);
     expect(list.shown[0]).toMatch(/^09\/02\/2026 \d\d:00$/);
     await page.locator('.tab26-mine').screenshot({ path: '/tmp/tablab-layout/library.png' });
+
+    // Removing a riff keeps the keyboard in the list.
+    page.once('dialog', (dialog) => void dialog.accept());
+    await page.locator('#tab26Library button', { hasText: 'Supprimer' }).first().press('Enter');
+    expect(await text(page, '#tab26LibraryCount')).toBe('39 riffs enregistrés');
+    expect(await page.evaluate(() => document.activeElement?.closest('#tab26Library') !== null)).toBe(true);
   });
 
   it('enters seven notes in fourteen keystrokes with the focus kept in the grid, and undoes from the keyboard', async () => {

@@ -1,5 +1,5 @@
 // "Mes riffs": saving to the local library, its list, opening and removing entries; the starters.
-import { byId, el, fill, statusLine, confirmAction } from '../shell/dom';
+import { byId, el, fill, fillKeepingFocus, statusLine, confirmAction } from '../shell/dom';
 import { writeStored } from '../shell/storage';
 import { tab26ApplyRiff } from './tab-editor';
 import {
@@ -61,17 +61,21 @@ export function tab26DrawLibrary(): void {
   const count = byId('tab26LibraryCount');
   if (count) count.textContent = tab26RiffCount(tab26Library.length);
   if (!list) return;
-  if (tab26Library.length === 0) {
-    fill(list, [el('li', { class: 'muted', text: 'Aucun riff enregistré. Essaie le modèle rock puis sauvegarde-le.' })]);
-    return;
-  }
-  fill(list, tab26LibraryOrder(tab26Library).map((entry) => el('li', { class: 'tab26-lib-row' }, [
+  const button = (text: string, entry: LibraryEntry, run: (entry: LibraryEntry) => void) => el('button', {
+    text,
+    attrs: { type: 'button', 'data-focus-key': text + entry.id, 'aria-label': text + ' « ' + entry.riff.name + ' »' },
+    on: { click: () => run(entry) },
+  });
+  const rows = tab26LibraryOrder(tab26Library).map((entry) => el('li', { class: 'tab26-lib-row' }, [
     el('span', { class: 'tab26-lib-name', text: entry.riff.name }),
     el('span', { class: 'muted', text: tab26EntrySummary(entry.riff) }),
     el('time', { class: 'tab26-lib-date', text: tab26SavedLabel(entry.saved), attrs: { datetime: entry.saved || undefined } }),
-    el('button', { text: 'Ouvrir', attrs: { type: 'button', 'aria-label': 'Ouvrir « ' + entry.riff.name + ' »' }, on: { click: () => open(entry) } }),
-    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + entry.riff.name + ' »' }, on: { click: () => remove(entry) } }),
-  ])));
+    button('Ouvrir', entry, open),
+    button('Supprimer', entry, remove),
+  ]));
+  // After a removal the focus goes to the first row left, else back to the fold-out.
+  fillKeepingFocus(list, rows.length ? rows : [el('li', { class: 'muted', text: 'Aucun riff enregistré. Essaie le modèle rock puis sauvegarde-le.' })],
+    () => list.querySelector('button') ?? list.closest('details')?.querySelector('summary') ?? null);
 }
 
 export function tab26PresetApply(key: string): void {
