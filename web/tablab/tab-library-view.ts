@@ -68,8 +68,10 @@ export function tab26DrawLibrary(): void {
   });
   const rows = tab26LibraryOrder(tab26Library).map((entry) => el('li', { class: 'tab26-lib-row' }, [
     el('span', { class: 'tab26-lib-name', text: entry.riff.name }),
-    el('span', { class: 'muted', text: tab26EntrySummary(entry.riff) }),
-    el('time', { class: 'tab26-lib-date', text: tab26SavedLabel(entry.saved), attrs: { datetime: entry.saved || undefined } }),
+    el('span', { class: 'muted tab26-lib-meta' }, [
+      tab26EntrySummary(entry.riff) + ' · ',
+      el('time', { text: tab26SavedLabel(entry.saved), attrs: { datetime: entry.saved || undefined } }),
+    ]),
     button('Ouvrir', entry, open),
     button('Supprimer', entry, remove),
   ]));
