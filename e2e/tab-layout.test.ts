@@ -180,7 +180,7 @@ describe('Tab Lab page', () => {
     await clock(60_000);
     await page.keyboard.press('2');
     expect((await lowRow())[5]).toBe('2');
-    expect(await text(page, '#tab26EditStatus')).toBe('✓ Case 2 sur Mi grave · 6 · colonne 6 · un second chiffre donne 20 à 24.');
+    expect(await text(page, '#tab26EditStatus')).toBe('✓ Case 2 ajoutée sur Mi grave · 6 · colonne 6. Un second chiffre donne 20 à 24.');
 
     // A fret chosen from the palette leaves the focus on that fret's button.
     await page.locator('#k498FretPalette .k498-fret', { hasText: /^9$/ }).press('Enter');

@@ -81,13 +81,17 @@ export function tab26SetNote(value: number): EditResult {
   return edit((sel) => tab26SetCell(sel, value), true);
 }
 
-function paletteNote(value: number): void {
-  if (!tab26SetNote(value).changed) return;
+/** What the edit status says once the selected cell holds `value` (−1 = silence). */
+function noteSaid(value: number): string {
   const { step, string } = tab26Selection;
-  tab26Status(value < 0
+  return value < 0
     ? 'Silence placé · colonne ' + (step + 1) + '.'
     : '✓ Case ' + Math.min(TAB26_MAX_FRET, Math.round(value)) + ' ajoutée sur ' + TAB26_STRING_LABELS[string].select
-      + ' · colonne ' + (step + 1) + '.');
+      + ' · colonne ' + (step + 1) + '.';
+}
+
+function paletteNote(value: number): void {
+  if (tab26SetNote(value).changed) tab26Status(noteSaid(value));
 }
 
 /** Sets the selected note's technique when the technique rules allow it; says why not otherwise. */
@@ -114,8 +118,8 @@ function typeDigit(digit: number): void {
   // The second digit of 12 rewrites the cell the first one wrote: one undo takes both back.
   edit((sel) => tab26SetCell(sel, typed.fret), !typed.joined);
   pendingDigit = typed.pending;
-  tab26Status('✓ Case ' + typed.fret + ' sur ' + TAB26_STRING_LABELS[string].select + ' · colonne ' + (step + 1)
-    + (typed.pending ? ' · un second chiffre donne ' + typed.fret + '0 à ' + Math.min(TAB26_MAX_FRET, typed.fret * 10 + 9) + '.' : '.'));
+  const next = typed.fret * 10;
+  tab26Status(noteSaid(typed.fret) + (typed.pending ? ' Un second chiffre donne ' + next + ' à ' + Math.min(TAB26_MAX_FRET, next + 9) + '.' : ''));
 }
 
 function onGridKey(event: KeyboardEvent): void {
