@@ -40,6 +40,7 @@ describe('jam workshop', () => {
 
   it('names touched notes, records a phrase, exports it and opens it in Tab Lab', async () => {
     const page = await app.open();
+    await page.clock.install();
     await openJam(page);
     expect(await text(page, 'k487StateLabel')).toBe('Prêt à jouer');
     expect(await text(page, 'k487BarInfo')).toBe('Mesure 1 / 8 · Temps 1 / 4');
@@ -66,7 +67,7 @@ describe('jam workshop', () => {
       for (const fret of [5, 7]) document.querySelector(`#k487Neck [data-string="4"][data-fret="${fret}"]`)!.dispatchEvent(new MouseEvent('click'));
     });
     expect(await text(page, 'k487TakeCount')).toBe('1 note enregistrée');
-    await page.waitForTimeout(200);
+    await page.clock.runFor(200);
     await cell(page, 1, 5).press('Enter');
     expect(await text(page, 'k487TakeCount')).toBe('2 notes enregistrées');
     expect(await page.locator('#k487Phrase li').allTextContents()).toEqual(['Ré3 (D3)', 'Mi4 (E4)']);

@@ -31,8 +31,15 @@ async function openSong(page: Page): Promise<void> {
 
 const planRows = (page: Page) => page.locator('#songPlanList .k36-step > span').allTextContents();
 
+/** The song with a third verse added before the bridge. */
+async function openSongWithThirdVerse(page: Page): Promise<void> {
+  await openSong(page);
+  await page.click('#songAddVerse');
+  await expect.poll(() => planRows(page)).toHaveLength(5);
+}
+
 describe('song panel', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('shows the borrowing verse, follows the selected card and inserts a new verse before the bridge', async () => {
     const { page } = app;
@@ -54,6 +61,7 @@ describe('song panel', () => {
 
   it('plays the plan with the live display, then shows the finished song', async () => {
     const { page } = app;
+    await openSongWithThirdVerse(page);
     await page.click('#songPlay');
     expect(await page.textContent('#songStatus')).toBe(
       '▶ Chanson en cours : Couplet 1 → Couplet 2. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.',
@@ -68,6 +76,7 @@ describe('song panel', () => {
 
   it('exports the song sheet with CR LF line ends', async () => {
     const { page } = app;
+    await openSongWithThirdVerse(page);
     const [event] = await Promise.all([page.waitForEvent('download'), page.click('#songExport')]);
     expect(event.suggestedFilename()).toBe('ma_chanson_vonka.txt');
     const lines = readFileSync(await event.path(), 'utf8').split('\r\n');
