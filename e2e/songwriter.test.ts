@@ -39,6 +39,7 @@ describe('songwriter', () => {
   it('asks before removing a section: cancel keeps it, accept removes it', async () => {
     const { page } = app;
     await openWriter(page);
+    await cards(page).first().locator('textarea').fill('[Am]Hello');
     await page.click('#swSeed');
     expect(await page.textContent('#swStatus')).toBe('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
     await expect.poll(() => cards(page).count()).toBe(4);
@@ -61,6 +62,7 @@ describe('songwriter', () => {
   it('inserts the grid chord at the cursor and plays the song through the transport', async () => {
     const { page } = app;
     await openWriter(page);
+    await cards(page).first().locator('textarea').fill('[Am]Hello');
     await page.click('#swSeed');
     const box = cards(page).nth(1).locator('textarea');
     await box.fill('un mot');
