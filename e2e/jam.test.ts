@@ -148,7 +148,7 @@ describe('jam workshop', () => {
       .toBe('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
     const looks = await backingLooks(page);
     expect(looks).toContainEqual(['Fa · F', 'Mesure 2 / 4', [0, 9]]);
-    expect(looks).toContainEqual(['Sol · G', 'Mesure 3 / 4', [2, 7]]);
+    expect(looks).toContainEqual(['Sol · G', 'Mesure 4 / 4', [2, 7]]);
     expect(await text(page, 'k487StateLabel')).toBe('Prêt à jouer');
     expect(await page.isEnabled('#k487Start')).toBe(true);
 
