@@ -24,7 +24,7 @@ const onScreen = (page: Page, selectors: string[]) => page.evaluate((list) => li
 }), selectors);
 
 describe('Tab Lab page', () => {
-  const app = useApp({ testHooks: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
 
   it('starts with the start cards, shows the grid and the player together, and keeps the rest in ordered fold-outs', async () => {
     const { page } = app;
