@@ -130,3 +130,24 @@ export function useApp(options: AppOptions = {}): App {
     open,
   };
 }
+
+/**
+ * Records in the page every distinct value that `look` returns after a change under `root`, from now on.
+ * Fast displays (a playing column, a bar of the backing) change faster than a busy machine can poll them;
+ * the record misses none. `look` runs in the page, so it must stand alone. Resolves with a reader.
+ */
+export async function recordLooks<T>(page: Page, root: string, look: () => T): Promise<() => Promise<T[]>> {
+  const name = `looks${Math.random().toString(36).slice(2)}`;
+  await page.evaluate(`(() => {
+    const looks = [];
+    window[${JSON.stringify(name)}] = looks;
+    const look = ${look.toString()};
+    const take = () => {
+      const value = JSON.stringify(look());
+      if (looks.at(-1) !== value) looks.push(value);
+    };
+    take();
+    new MutationObserver(take).observe(document.querySelector(${JSON.stringify(root)}), { subtree: true, childList: true, characterData: true, attributes: true });
+  })()`);
+  return () => page.evaluate(`window[${JSON.stringify(name)}].map((value) => JSON.parse(value))`) as Promise<T[]>;
+}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, recordLooks, useApp } from './harness';
 
 // Sixteen half-beat steps at 60 BPM, one note each: the pass lasts 8 s, long enough to watch.
 const RIFF = {
@@ -27,12 +27,16 @@ describe('Tab Lab player', () => {
     await openTabLab(page);
     expect(await page.textContent('#tab26PlayTempo')).toBe('60 BPM');
     await page.selectOption('#tab26LoopA', '3');
+    const looks = await recordLooks(page, '#tab26Workspace', (): [(string | null)[], string | undefined, number] => [
+      [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => node.textContent),
+      document.getElementById('tab26PlayPos')?.textContent,
+      document.querySelectorAll('#tab26Grid .tab26-cell.tab26-now').length,
+    ]);
     await page.click('#tab26Play');
     expect(await page.isDisabled('#tab26Play')).toBe(true);
     expect(await page.textContent('#tab26PlayStatus')).toBe('▶ Lecture en cours.');
-    await expect.poll(() => marked(page), { timeout: 5000 }).toEqual(['4']);
-    expect(await page.textContent('#tab26PlayPos')).toBe('Colonne 4 / 16');
-    expect(await page.locator('#tab26Grid .tab26-cell.tab26-now').count()).toBe(6);
+    // A column is marked with its six cells, and the position follows it.
+    await expect.poll(looks).toContainEqual([['4'], 'Colonne 4 / 16', 6]);
 
     await page.click('#tab26Stop');
     expect(await page.textContent('#tab26PlayStatus')).toBe('■ Lecture arrêtée.');
