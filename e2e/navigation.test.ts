@@ -198,7 +198,7 @@ describe('navigation', () => {
 
     await openApp(page);
     expect(await page.textContent('#k492CapoValue')).toBe('Case 3');
-    expect(await page.getAttribute('#k492CapoTab', 'aria-label')).toBe('Capodastre actif case 3 : ouvrir les réglages');
+    expect(await page.getAttribute('#k492CapoTab', 'aria-label')).toBe('Capo case 3 : capodastre actif, ouvrir les réglages');
     expect(await page.textContent('#capoHint')).toBe('Capodastre case 3 : formes transposées, accords joués à leur hauteur réelle.');
     expect(await page.inputValue('#capoSelect')).toBe('3');
   });

@@ -63,7 +63,7 @@ describe('songwriter', () => {
     const box = cards(page).nth(1).locator('textarea');
     await box.fill('un mot');
     await box.evaluate((node: HTMLTextAreaElement) => node.setSelectionRange(3, 3));
-    await cards(page).nth(1).getByRole('button', { name: 'Insérer un accord dans la section 2' }).click();
+    await cards(page).nth(1).getByRole('button', { name: 'Insérer les accords dans la section 2' }).click();
     expect(await box.inputValue()).toMatch(/^un \[[^\]]+\]mot$/);
     expect(await page.textContent('#swStatus')).toMatch(/^Accord .+ placé devant le mot suivant\.$/);
     expect(await box.evaluate((node) => node === document.activeElement)).toBe(true);

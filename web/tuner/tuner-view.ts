@@ -58,7 +58,7 @@ export function tunerDrawStrings(): void {
   fill(box, notes.map((midi, index) => {
     const [name, sub] = stringNames(midi);
     const verified = stringCheck.verified.has(index);
-    const label = `Corde ${stringNumber(index)} : ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
+    const label = `${stringNumber(index)} · ${name} ${sub} : corde ${stringNumber(index)}, ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
     return el('button', {
       class: `tuner-string${index === lit ? ' lit' : ''}${verified ? ' verified' : ''}`,
       attrs: { type: 'button', 'aria-label': label, 'aria-pressed': String(mode === 'manual' && index === selected) },
