@@ -187,7 +187,7 @@ export function k499RenderSongs(): void {
       class: 'k499-step',
       attrs: { type: 'button', 'aria-label': `${key}, ${part} · ${length}`, 'aria-pressed': 'false' },
       on: { click: () => { showStep(step); k499PlaySongChord(key); } },
-    }, [el('strong', { text: key }), el('small', { text: `${part} · ${length}` })]);
+    }, [el('strong', { text: key }), ' ', el('small', { text: `${part} · ${length}` })]);
   }));
   showStep(0);
   say(song.capo > 0

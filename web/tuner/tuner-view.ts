@@ -65,7 +65,9 @@ export function tunerDrawStrings(): void {
       on: { click: () => tunerChange({ mode: 'manual', selected: index }) },
     }, [
       el('span', { class: 'tuner-string-number', text: String(stringNumber(index)), attrs: { 'aria-hidden': 'true' } }),
+      ' ',
       el('span', { class: 'tuner-string-name', text: name }),
+      ' ',
       el('span', { class: 'tuner-string-sub', text: sub }),
       el('span', { class: 'tuner-string-check', text: verified ? '✓' : '', attrs: { 'aria-hidden': 'true' } }),
     ]);
