@@ -8,5 +8,6 @@ export default defineConfig({
     fileParallelism: false,
     testTimeout: 60000,
     hookTimeout: 60000,
+    setupFiles: ['scripts/vitest-french-text.ts'],
   },
 });

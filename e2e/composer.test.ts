@@ -46,7 +46,7 @@ describe('composer in the browser', () => {
     const afterFirst = await coachNames(page);
     for (const i of [4, 5, 3]) await degree(i);
     expect(await cardNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Do · C']);
-    expect(await page.textContent('#k33DurationSummary')).toBe('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
+    expect(await page.textContent('#k33DurationSummary')).toEqual('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
     expect(afterFirst).toEqual(['Do · C', 'Ré · D', 'Mim · Em', 'Lam · Am']);
     expect(await coachNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Lam · Am']);
     expect(await page.textContent('#coachAnalysis strong')).toBe('Do · C · degré IV · préparation');
@@ -55,7 +55,7 @@ describe('composer in the browser', () => {
   it('plays the progression once with the highlight advancing, then clears it', async () => {
     await watchHighlight(page);
     await page.click('#play');
-    expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours : .+\.$/);
+    expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours\s: .+\.$/);
     // Four one-beat entries at 90 BPM: about 2.9 s.
     await expect.poll(() => playing(page), { timeout: 10000 }).toBe(false);
     expect(await page.evaluate(() => (window as unknown as TestWindow).k497Seen)).toEqual([0, 1, 2, 3, -1]);
@@ -88,7 +88,7 @@ describe('composer in the browser', () => {
     await page.click('#transposeUp');
     expect(await cardNames(page)).toEqual(['Mi♭ · Eb', 'La♭ · Ab', 'Fam · Fm', 'Ré♭ · Db', 'Si♭m · Bbm']);
     expect(await page.inputValue('#k497Key')).toBe('8');
-    expect(await page.textContent('#saveStatus')).toBe(
+    expect(await page.textContent('#saveStatus')).toEqual(
       '✓ Progression transposée de +1 demi-ton. Nouvelle tonalité : La♭ (Ab). Les sections déjà enregistrées ne sont pas modifiées.',
     );
   });

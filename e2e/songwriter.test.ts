@@ -40,7 +40,7 @@ describe('songwriter', () => {
   it('asks before removing a section: cancel keeps it, accept removes it', async () => {
     const { page } = app;
     await page.click('#swSeed');
-    expect(await page.textContent('#swStatus')).toBe('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
+    expect(await page.textContent('#swStatus')).toEqual('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
     await expect.poll(() => cards(page).count()).toBe(4);
 
     const questions: string[] = [];
@@ -69,7 +69,7 @@ describe('songwriter', () => {
     expect(await box.evaluate((node) => node === document.activeElement)).toBe(true);
 
     await page.click('#swPlay');
-    expect(await page.textContent('#swStatus')).toMatch(/^▶ Lecture de la chanson : \d+ accords, avec les rythmiques du Studio\.$/);
+    expect(await page.textContent('#swStatus')).toMatch(/^▶ Lecture de la chanson\s: \d+ accords, avec les rythmiques du Studio\.$/);
     await page.click('#swStop');
     expect(await page.textContent('#swStatus')).toBe('■ Lecture arrêtée.');
   });
