@@ -4,6 +4,6 @@ export default defineConfig({
   test: {
     include: ['web/**/*.test.ts'],
     environment: 'node',
-    setupFiles: ['scripts/vitest-setup.ts'],
+    setupFiles: ['scripts/vitest-setup.ts', 'scripts/vitest-french-text.ts'],
   },
 });

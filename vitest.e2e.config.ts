@@ -11,5 +11,6 @@ export default defineConfig({
     testTimeout: 240_000,
     hookTimeout: 240_000,
     expect: { poll: { timeout: 60_000 } },
+    setupFiles: ['scripts/vitest-french-text.ts'],
   },
 });

@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
 import { chordWav, toneWav } from './tone-wav';
+import { plainText } from '../scripts/typography.mjs';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 
@@ -39,11 +40,11 @@ describe('Academy course', () => {
     expect(await page.isVisible('#academyConfirm')).toBe(false);
     const answer = (name: string) => page.getByRole('button', { name, exact: true });
     await answer('Mi (E) · Si (B) · Sol (G) · Ré (D) · La (A) · Mi (E)').click();
-    expect(await text(page, 'academyFeedback')).toBe('Pas encore : commence par la corde Mi grave, puis La.');
+    expect(await text(page, 'academyFeedback')).toEqual('Pas encore : commence par la corde Mi grave, puis La.');
     await answer('Mi (E) · La (A) · Ré (D) · Sol (G) · Si (B) · Mi (E)').click();
-    expect(await text(page, 'academyFeedback')).toBe('✓ Exercice réussi, résultat mesuré !');
+    expect(await text(page, 'academyFeedback')).toEqual('✓ Exercice réussi, résultat mesuré !');
     expect(await text(page, 'academyLessonBadge')).toBe('Vérifiée au micro');
-    expect(await text(page, 'academyNextHint')).toBe('À poursuivre : Accorder sa guitare');
+    expect(await text(page, 'academyNextHint')).toEqual('À poursuivre : Accorder sa guitare');
 
     await page.reload();
     await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
@@ -68,14 +69,14 @@ describe('Academy course', () => {
     expect(await text(page, 'academyMicHoldLabel')).toBe('0 / 4 détections stables');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
     await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
-    expect(await text(page, 'academyFeedback')).toBe('✓ Exercice réussi, résultat mesuré !');
+    expect(await text(page, 'academyFeedback')).toEqual('✓ Exercice réussi, résultat mesuré !');
     expect(await text(page, 'academyLessonCounter')).toBe('Leçon 4 sur 11 · 5 min');
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
 
     // The tuning step hears the A string while it waits for the low Mi; leaving the course stops the microphone.
     await page.click('#academyPrev');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-    await expect.poll(() => text(page, 'academyPractice'), { timeout: 15000 }).toContain('↓ Trop aigu : détends légèrement la corde · ');
+    await expect.poll(async () => plainText(await text(page, 'academyPractice')), { timeout: 15000 }).toContain('↓ Trop aigu : détends légèrement la corde · ');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
@@ -92,12 +93,12 @@ describe('Academy course', () => {
     expect(await text(page, 'academyChordFeedback')).toBe('Active le micro quand tu es prêt.');
     await page.click('#academyChordStart');
     await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
-    expect(await text(page, 'academyFeedback')).toBe('✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.');
+    expect(await text(page, 'academyFeedback')).toEqual('✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.');
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
 
     await page.locator('#academyLessonList button', { hasText: 'Enchaîner les accords' }).click();
     await page.click('#academySeqStart');
-    await expect.poll(() => text(page, 'academySeqFeedback'), { timeout: 15000 }).toBe('J’entends Mim · Em. Attendu : Lam · Am.');
+    await expect.poll(() => text(page, 'academySeqFeedback'), { timeout: 15000 }).toEqual('J’entends Mim · Em. Attendu : Lam · Am.');
     expect(await page.locator('#academySeqTrack li').allTextContents()).toEqual([
       'Mim · Em✓ Joué', 'Lam · AmÀ jouer', 'Ré · DÀ venir', 'Mim · EmÀ venir',
     ]);

@@ -48,7 +48,7 @@ describe('Song arranger', () => {
     const chords = fourth.getByLabel('Accords ou Silence — durées modifiables (séparés par « – »)');
     await chords.fill('Lam – Zorg');
     await chords.press('Enter');
-    expect(await status(page)).toBe('Accords non reconnus ou plus de 24 accords : utilise Lam – Fa – Do – Sol.');
+    expect(await status(page)).toEqual('Accords non reconnus ou plus de 24 accords : utilise Lam – Fa – Do – Sol.');
     await chords.fill('Lam – Fa – Silence – Sol');
     await chords.press('Enter');
     await card(page, 3).getByLabel('Répéter').selectOption('2');
@@ -59,8 +59,8 @@ describe('Song arranger', () => {
 
     // The Tab Lab riff as a solo on the introduction.
     await card(page, 0).getByRole('button', { name: '↙ Insérer le solo' }).click();
-    expect(await status(page)).toBe('✓ Copie de « Riff test » insérée dans Introduction.');
-    expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toBe('♫ Solo associé : Riff test · 8 notes/colonnes.');
+    expect(await status(page)).toEqual('✓ Copie de « Riff test » insérée dans Introduction.');
+    expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toEqual('♫ Solo associé : Riff test · 8 notes/colonnes.');
     expect(await page.locator('#arr32Timeline .arr32-block').first().textContent()).toBe('Introduction2 mes. · 🎸 Solo');
     expect(await page.locator('#arr32Lanes .arr32-lane').nth(3).locator('.arr32-cell.lit').count()).toBe(1);
 
@@ -95,7 +95,7 @@ describe('Song arranger', () => {
     let peak = 0;
     for (let i = 44; i < bytes.length; i += 2) peak = Math.max(peak, Math.abs(bytes.readInt16LE(i)));
     expect(peak).toBeGreaterThan(1000);
-    await expect.poll(() => status(page)).toBe('✓ Fichier WAV rendu (22 s) : accords, solo, basse et batterie selon les sections.');
+    await expect.poll(() => status(page)).toEqual('✓ Fichier WAV rendu (22 s) : accords, solo, basse et batterie selon les sections.');
     expect(await page.isDisabled('#arr32Export')).toBe(false);
 
     await page.reload();
@@ -105,7 +105,7 @@ describe('Song arranger', () => {
     expect(await stats(page)).toEqual(['4 section(s)', '17 mesure(s)', '0 min 20 s']);
     expect(await card(page, 3).getByLabel('Accords ou Silence — durées modifiables (séparés par « – »)').inputValue())
       .toBe('Lam · Am – Fa · F – Silence – Sol · G');
-    expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toBe('♫ Solo associé : Riff test · 8 notes/colonnes.');
+    expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toEqual('♫ Solo associé : Riff test · 8 notes/colonnes.');
   });
 
   it('asks before an import replaces the timeline, stops when left or at the end, and keeps an emptied timeline empty', async () => {

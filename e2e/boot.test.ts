@@ -78,7 +78,7 @@ describe('page boot', () => {
     await page.goto(ROOT_URL);
     const heading = page.locator('h1.boot-error');
     await heading.waitFor();
-    expect(await heading.textContent()).toMatch(/^Erreur de chargement : .+/);
+    expect(await heading.textContent()).toMatch(/^Erreur de chargement\s: .+/);
     expect(await page.locator('#start-splash').count()).toBe(0);
   });
 
@@ -87,7 +87,7 @@ describe('page boot', () => {
     await skipWelcome(context);
     await openApp(page);
     await page.click('#k46Quit');
-    await page.getByRole('heading', { name: "Vonk'a est fermé" }).waitFor();
+    await page.getByRole('heading', { name: /^Vonk['’]a est fermé$/ }).waitFor();
     expect(await page.textContent('body')).toContain('Tu peux fermer cet onglet.');
     expect(await app.launcher.exited).toBe(0);
   });

@@ -55,7 +55,7 @@ describe('composer in the browser', () => {
   it('builds a progression from the key’s degree buttons, and the coach follows it', async () => {
     const afterFirst = await buildProgression(page, [0, 4, 5, 3]);
     expect(await cardNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Do · C']);
-    expect(await page.textContent('#k33DurationSummary')).toBe('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
+    expect(await page.textContent('#k33DurationSummary')).toEqual('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
     expect(afterFirst).toEqual(['Do · C', 'Ré · D', 'Mim · Em', 'Lam · Am']);
     expect(await coachNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Lam · Am']);
     expect(await page.textContent('#coachAnalysis strong')).toBe('Do · C · degré IV · préparation');
@@ -65,7 +65,7 @@ describe('composer in the browser', () => {
     await buildProgression(page, [0, 4, 5, 3], '4');
     await watchHighlight(page);
     await page.click('#play');
-    expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours : .+\.$/);
+    expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours\s: .+\.$/);
     // Four one-bar entries at 90 BPM: about 11 s.
     await expect.poll(() => playing(page)).toBe(false);
     expect(await page.evaluate(() => (window as unknown as TestWindow).k497Seen)).toEqual([0, 1, 2, 3, -1]);
@@ -101,7 +101,7 @@ describe('composer in the browser', () => {
     await page.click('#transposeUp');
     expect(await cardNames(page)).toEqual(['Mi♭ · Eb', 'La♭ · Ab', 'Fam · Fm', 'Ré♭ · Db', 'Si♭m · Bbm']);
     expect(await page.inputValue('#k497Key')).toBe('8');
-    expect(await page.textContent('#saveStatus')).toBe(
+    expect(await page.textContent('#saveStatus')).toEqual(
       '✓ Progression transposée de +1 demi-ton. Nouvelle tonalité : La♭ (Ab). Les sections déjà enregistrées ne sont pas modifiées.',
     );
   });

@@ -41,7 +41,7 @@ describe('home dashboard', () => {
 
     await page.reload();
     await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
-    expect(await page.textContent('#dash21Goal')).toBe('Mon objectif : enchaîner Lam–Fa à 90 BPM');
+    expect(await page.textContent('#dash21Goal')).toEqual('Mon objectif : enchaîner Lam–Fa à 90 BPM');
     await page.click('#dash21Details > summary');
     expect(await page.locator('.dash21-entry-text').allTextContents()).toEqual(['Barré de Fa <b>propre</b>', 'Lam–Fa plus fluide']);
     expect(await page.locator('.dash21-entry-date').first().textContent()).toMatch(/\d{4} .*\d{2}:\d{2}$/);
@@ -63,7 +63,7 @@ describe('home dashboard', () => {
     });
     await page.click('#dash21Details > summary');
     await addNote(page, 'Rythme régulier');
-    expect(await page.textContent('#dash21Status')).toBe('Stockage saturé : exporte une sauvegarde globale.');
+    expect(await page.textContent('#dash21Status')).toEqual('Stockage saturé : exporte une sauvegarde globale.');
     expect(await page.locator('.dash21-entry-text').allTextContents()).toEqual(['Rythme régulier']);
   });
 
@@ -91,10 +91,10 @@ describe('home dashboard', () => {
       localStorage.setItem('vonka.library.2.0', JSON.stringify([entry]));
     }, { name: 'Ballade <i>du soir</i>', saved: '2025-03-02T18:20:00.000Z', project });
     await openApp(page);
-    expect(await page.textContent('#dash21LastSong')).toBe('Dernier projet enregistré : « Ballade <i>du soir</i> » · 02/03/2025');
+    expect(await page.textContent('#dash21LastSong')).toEqual('Dernier projet enregistré : « Ballade <i>du soir</i> » · 02/03/2025');
     page.once('dialog', (dialog) => void dialog.dismiss());
     await page.click('#dash21Resume');
-    expect(await page.textContent('#dash21Status')).toBe('Ouverture annulée : ta composition actuelle est conservée.');
+    expect(await page.textContent('#dash21Status')).toEqual('Ouverture annulée : ta composition actuelle est conservée.');
     expect(await page.textContent('#homeChordCount')).toBe('0');
     page.once('dialog', (dialog) => void dialog.accept());
     await page.click('#dash21Resume');

@@ -24,7 +24,7 @@ describe('ear training', () => {
     expect(await page.isDisabled('#ear22Replay')).toBe(false);
 
     await page.click('#ear22Choices button:has-text("Tierce majeure")');
-    expect(await text(page, 'ear22Feedback')).toBe(
+    expect(await text(page, 'ear22Feedback')).toEqual(
       'Essaie de reconnaître la distance entre les deux notes. Réponse : Seconde majeure (2 demi-tons). Lance une nouvelle question.',
     );
     expect(await page.locator('#ear22Choices button.correct').textContent()).toBe('Seconde majeure');
@@ -34,7 +34,7 @@ describe('ear training', () => {
 
     await page.click('#ear22New');
     await page.click('#ear22Choices button:has-text("Tierce majeure")');
-    expect(await text(page, 'ear22Feedback')).toBe('✓ Bonne réponse ! Tierce majeure (4 demi-tons). Lance une nouvelle question.');
+    expect(await text(page, 'ear22Feedback')).toEqual('✓ Bonne réponse ! Tierce majeure (4 demi-tons). Lance une nouvelle question.');
     expect(await score(page)).toEqual(['Réussites : 1 / 2', 'Série : 1', 'Record : 1']);
 
     await page.reload();
@@ -44,7 +44,7 @@ describe('ear training', () => {
 
     await page.click('#ear22New');
     await page.selectOption('#ear22Level', 'advanced');
-    expect(await text(page, 'ear22Feedback')).toBe('Nouvelle difficulté : lance une question.');
+    expect(await text(page, 'ear22Feedback')).toEqual('Nouvelle difficulté : lance une question.');
     expect(await page.locator('#ear22Choices button').count()).toBe(0);
     expect(await page.isDisabled('#ear22Replay')).toBe(true);
 
@@ -56,7 +56,7 @@ describe('ear training', () => {
     await page.click('#ear22New');
     expect(await page.locator('#ear22Choices button').count()).toBe(6);
     await page.click('#ear22Choices button:has-text("Seconde majeure")');
-    expect(await text(page, 'ear22Feedback')).toBe(
+    expect(await text(page, 'ear22Feedback')).toEqual(
       '✓ Bonne réponse ! Seconde majeure (2 demi-tons). Lance une nouvelle question. Stockage indisponible : exporte une sauvegarde globale.',
     );
     expect(await score(page)).toEqual(['Réussites : 2 / 3', 'Série : 2', 'Record : 2']);

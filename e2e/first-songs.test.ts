@@ -41,7 +41,7 @@ describe('first songs', () => {
     await page.getByRole('button', { name: '▶ Démarrer 60 s' }).click();
     await page.click('#k410Press');
     await page.click('#k410Press');
-    expect(await text(page, 'k410Count')).toBe('2 changements · record : 0');
+    expect(await text(page, 'k410Count')).toEqual('2 changements · record : 0');
     await expect.poll(() => text(page, 'k410Clock')).not.toBe('01:00');
     await goSidebar(page, 'firstriff');
     const left = await page.evaluate(() => document.getElementById('k410Clock')?.textContent);
@@ -58,8 +58,8 @@ describe('first songs', () => {
     await page.click('#k499SongCompose');
     await page.locator('#studioWorkspace').waitFor({ state: 'visible' });
     expect(await page.inputValue('#tonic')).toBe('8');
-    expect(await text(page, 'k33DurationSummary')).toBe('Durée totale : 16 temps · 4 mesure(s) de 4/4.');
-    expect(await text(page, 'saveStatus')).toMatch(/^✓ Perfect importé : hauteur réelle et capo 1 conservés\. Les accords durent 4 pulsations/);
+    expect(await text(page, 'k33DurationSummary')).toEqual('Durée totale : 16 temps · 4 mesure(s) de 4/4.');
+    expect(await text(page, 'saveStatus')).toMatch(/^✓ Perfect importé\s: hauteur réelle et capo 1 conservés\. Les accords durent 4 pulsations/);
 
     await goSidebar(page, 'firstsongs');
     await page.getByRole('button', { name: /Knockin/ }).click();

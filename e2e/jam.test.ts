@@ -108,13 +108,13 @@ describe('jam workshop', () => {
 
     const refused = answerNext(page, false);
     await page.click('#k487ToTab');
-    expect(await refused).toBe('Ouvrir cette improvisation dans Tab Lab ? Le riff actuellement ouvert sera remplacé. Enregistre-le avant si tu veux le conserver.');
+    expect(await refused).toEqual('Ouvrir cette improvisation dans Tab Lab ? Le riff actuellement ouvert sera remplacé. Enregistre-le avant si tu veux le conserver.');
     expect(await page.isVisible('#k487Jam')).toBe(true);
     void answerNext(page, true);
     await page.click('#k487ToTab');
     await page.waitForSelector('#tab26Title', { state: 'visible' });
     expect(await page.inputValue('#tab26Title')).toBe('Jam Academy · Mon solo');
-    expect(await text(page, 'tab26EditStatus')).toBe('Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.');
+    expect(await text(page, 'tab26EditStatus')).toEqual('Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.');
     // The take survives the hand-over.
     expect((await stored(page)).take).toHaveLength(2);
   });
@@ -127,7 +127,7 @@ describe('jam workshop', () => {
     await cell(page, 0, 5).click();
     expect(await text(page, 'k487TakeCount')).toBe('1 note enregistrée');
     await page.click('#k487Rec');
-    expect(await text(page, 'k487Feedback')).toBe(
+    expect(await text(page, 'k487Feedback')).toEqual(
       'Notes gardées pour cette visite seulement : le navigateur a refusé de les enregistrer. Envoie-les dans Tab Lab ou exporte-les.',
     );
     expect(await stored(page)).toBeNull();
@@ -145,7 +145,7 @@ describe('jam workshop', () => {
     expect(await page.isDisabled('#k487Start')).toBe(true);
     await page.screenshot({ path: 'build/e2e-jam-backing.png', fullPage: false });
     await expect.poll(() => text(page, 'k487Feedback'))
-      .toBe('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
+      .toEqual('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
     const looks = await backingLooks(page);
     expect(looks).toContainEqual(['Fa · F', 'Mesure 2 / 4', [0, 9]]);
     expect(looks).toContainEqual(['Sol · G', 'Mesure 4 / 4', [2, 7]]);
@@ -171,7 +171,7 @@ describe('jam workshop', () => {
     await page.click('#k487Rec');
     await page.click('#k487MicStart');
     await expect.poll(() => text(page, 'k487Feedback'), { timeout: 15000 })
-      .toBe('Au micro : La4 (A4) · dans la pentatonique. Corde et case estimées seulement.');
+      .toEqual('Au micro : La4 (A4) · dans la pentatonique. Corde et case estimées seulement.');
     expect(await page.isEnabled('#k487MicStop')).toBe(true);
     // The tone goes on for seconds: still one note.
     await page.waitForTimeout(1500);

@@ -28,7 +28,7 @@ describe('Guitar Lab', () => {
   it('shows a scale on the neck, plays a note by click or keyboard, and names a fingering', async () => {
     const { page } = app;
     await openLab(page);
-    expect(await text(page, 'labTitle')).toBe("Vonk'a 3.0 · Guitar Lab");
+    expect(await text(page, 'labTitle')).toEqual("Vonk'a 3.0 · Guitar Lab");
     expect(await page.getAttribute('#labTabNeck', 'aria-selected')).toBe('true');
     expect(await page.getAttribute('#labTabChord', 'tabindex')).toBe('-1');
 
@@ -59,9 +59,9 @@ describe('Guitar Lab', () => {
 
     await page.click('#labTabChord');
     expect(await page.isHidden('#labPageNeck')).toBe(true);
-    expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Do · C · Notes : C · E · G · C · E');
+    expect(await text(page, 'labBuilderInfo')).toEqual('Accord reconnu : Do · C · Notes : C · E · G · C · E');
     await page.selectOption('#labString0', '0');
-    expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Do · C / E · Notes : E · C · E · G · C · E');
+    expect(await text(page, 'labBuilderInfo')).toEqual('Accord reconnu : Do · C / E · Notes : E · C · E · G · C · E');
     await page.selectOption('#labString0', 'x');
 
     await page.click('#labSaveFavorite');
@@ -76,7 +76,7 @@ describe('Guitar Lab', () => {
     expect(await text(page, 'labBuilderInfo')).toBe('Sélectionne au moins une corde avant de mémoriser.');
     expect(await page.isDisabled('#labAddStudio')).toBe(true);
     await page.click('#labFavorites button:text("Voir")');
-    expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Do · C · Notes : C · E · G · C · E');
+    expect(await text(page, 'labBuilderInfo')).toEqual('Accord reconnu : Do · C · Notes : C · E · G · C · E');
 
     await page.click('#labAddStudio');
     await page.waitForSelector('#studioWorkspace:not([hidden])');
@@ -93,7 +93,7 @@ describe('Guitar Lab', () => {
     await page.locator('#labNeck').screenshot({ path: 'build/e2e-lab-capo.png' });
 
     await page.click('#labTabChord');
-    expect(await text(page, 'labBuilderInfo')).toBe('Accord reconnu : Ré · D · Notes : D · F# · A · D · F#');
+    expect(await text(page, 'labBuilderInfo')).toEqual('Accord reconnu : Ré · D · Notes : D · F# · A · D · F#');
     await page.click('#labSaveFavorite');
     expect(await page.locator('#labFavorites li span').textContent()).toBe('Capo 2 · ×–3–2–0–1–0');
   });
@@ -109,13 +109,13 @@ describe('Guitar Lab', () => {
 
     await page.click('#k23ScaleStart');
     expect(await text(page, 'k23ScaleTarget')).toBe('La (A)4 · étape 1 / 11');
-    expect(await text(page, 'k23ScaleHint')).toBe('Suggestion : corde 1 · case 5. D’autres positions restent possibles.');
+    expect(await text(page, 'k23ScaleHint')).toEqual('Suggestion : corde 1 · case 5. D’autres positions restent possibles.');
     for (let i = 0; i < 10; i++) await page.click('#k23ScaleNext');
-    expect(await text(page, 'k23ScaleFeedback')).toBe('✓ Note validée. À toi de jouer la suivante !');
+    expect(await text(page, 'k23ScaleFeedback')).toEqual('✓ Note validée. À toi de jouer la suivante !');
     expect(await page.locator('#k23ScaleChips li.done').count()).toBe(10);
     await page.screenshot({ path: 'build/e2e-lab-scale-run.png', fullPage: true });
     await page.click('#k23ScaleNext');
-    expect(await text(page, 'k23ScaleFeedback')).toBe('✓ Parcours terminé : 11 notes travaillées. Bravo !');
+    expect(await text(page, 'k23ScaleFeedback')).toEqual('✓ Parcours terminé : 11 notes travaillées. Bravo !');
     expect(await page.locator('#k23ScalePanel dd').allTextContents()).toEqual(['1', '11', 'A · pentatonique mineure']);
 
     // A new scale ends a run without recording it.
@@ -153,7 +153,7 @@ describe('Guitar Lab', () => {
 
     await page.click('#labSendStudio');
     await page.waitForSelector('#studioWorkspace:not([hidden])');
-    expect(await text(page, 'saveStatus')).toBe('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
+    expect(await text(page, 'saveStatus')).toEqual('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
     expect(await page.inputValue('#tonic')).toBe('9');
     expect(await page.inputValue('#mode')).toBe('minor');
 
@@ -161,24 +161,24 @@ describe('Guitar Lab', () => {
     await goSidebar(page, 'lab');
     answerNext(page, false);
     await page.click('#labSendStudio');
-    expect(await text(page, 'labComposeStatus')).toBe('Envoi annulé : ta progression actuelle est conservée.');
+    expect(await text(page, 'labComposeStatus')).toEqual('Envoi annulé : ta progression actuelle est conservée.');
 
     await page.click('#labSendWriter');
     await page.waitForSelector('#songwriterWorkspace:not([hidden])');
-    expect(await text(page, 'swStatus')).toBe('✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !');
+    expect(await text(page, 'swStatus')).toEqual('✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !');
 
     await goSidebar(page, 'lab');
     await page.click('#labTabPractice');
-    expect(await text(page, 'labSongSummary')).toBe(
+    expect(await text(page, 'labSongSummary')).toEqual(
       '4 accords dans la grille · 4 accords différents. Travail suggéré : 2 min par accord puis 3 min par transition.');
     expect(await page.locator('#labSongChords h4').allTextContents()).toEqual(['Lam · Am', 'Sol · G', 'Fa · F', 'Mim · Em']);
-    expect(await text(page, 'labSongPathText')).toBe(
+    expect(await text(page, 'labSongPathText')).toEqual(
       'Commence lentement à 60 BPM : Lam · Am → Sol · G → Fa · F → Mim · Em. Change sur chaque premier temps, puis accélère progressivement.');
     await page.screenshot({ path: 'build/e2e-lab-songs.png', fullPage: true });
 
     await page.click('#labToCoach');
     await page.waitForSelector('#coachWorkspace:not([hidden])');
-    expect(await text(page, 'drillHint')).toBe('Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
+    expect(await text(page, 'drillHint')).toEqual('Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
     expect(await text(page, 'drillNameA')).toBe('Lam · Am');
     expect(await text(page, 'drillNameB')).toBe('Sol · G');
   });
@@ -195,7 +195,7 @@ describe('Guitar Lab', () => {
 
     await page.fill('#labProjectName', '  Ma ballade  ');
     await page.click('#labLibrarySave');
-    expect(await text(page, 'labLibraryStatus')).toBe('« Ma ballade » enregistré sur cet appareil. Pense aussi à exporter le JSON.');
+    expect(await text(page, 'labLibraryStatus')).toEqual('« Ma ballade » enregistré sur cet appareil. Pense aussi à exporter le JSON.');
     expect(await text(page, 'labLibraryCount')).toBe('1 morceau');
     expect(await page.locator('#labLibraryList li span').textContent()).toMatch(/^\d{2}\/\d{2}\/\d{4} · 1 accords · 1 sections$/);
     await page.screenshot({ path: 'build/e2e-lab-library.png', fullPage: true });
@@ -212,10 +212,10 @@ describe('Guitar Lab', () => {
     await goSidebar(page, 'projects');
     answerNext(page, false);
     await page.click('#labLibraryList button:text("Ouvrir")');
-    expect(await text(page, 'labLibraryStatus')).toBe('Ouverture annulée : ta composition actuelle est conservée.');
+    expect(await text(page, 'labLibraryStatus')).toEqual('Ouverture annulée : ta composition actuelle est conservée.');
     answerNext(page, true);
     await page.click('#labLibraryList button:text("Ouvrir")');
-    expect(await text(page, 'labLibraryStatus')).toBe('Ouverture du projet « Ma ballade » demandée. Consulte Songwriter ou Studio.');
+    expect(await text(page, 'labLibraryStatus')).toEqual('Ouverture du projet « Ma ballade » demandée. Consulte Songwriter ou Studio.');
     expect(await cardNames(page)).toEqual(['Do · C']);
 
     const file = await download(page, () => page.click('#labLibraryExport'));
@@ -230,7 +230,7 @@ describe('Guitar Lab', () => {
     await page.setInputFiles('#labLibraryFile', file.path);
     await expect.poll(() => text(page, 'labLibraryStatus')).toBe('0 morceau(x) importé(s).');
     await page.setInputFiles('#labLibraryFile', { name: 'x.json', mimeType: 'application/json', buffer: Buffer.from('{"format":"Vonka"}') });
-    await expect.poll(() => text(page, 'labLibraryStatus')).toBe('Impossible d’importer : Ce fichier ne contient pas une bibliothèque Vonk’a.');
+    await expect.poll(() => text(page, 'labLibraryStatus')).toEqual('Impossible d’importer : Ce fichier ne contient pas une bibliothèque Vonk’a.');
 
     // A refused write is said and nothing is listed as saved.
     await page.evaluate(() => {
@@ -239,7 +239,7 @@ describe('Guitar Lab', () => {
       };
     });
     await page.click('#labLibrarySave');
-    expect(await text(page, 'labLibraryStatus')).toBe('Stockage plein : exporte tes projets JSON et libère de l’espace.');
+    expect(await text(page, 'labLibraryStatus')).toEqual('Stockage plein : exporte tes projets JSON et libère de l’espace.');
     expect(await text(page, 'labLibraryCount')).toBe('1 morceau');
   });
 });

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { ROOT_URL, useApp } from './harness';
+import { plainText } from '../scripts/typography.mjs';
 
 describe('page served by the launcher', () => {
   const app = useApp({ welcome: true });
@@ -8,7 +9,7 @@ describe('page served by the launcher', () => {
     const response = await app.page.goto(ROOT_URL);
     expect(response?.headers()['cache-control']).toBe('no-store');
     const body = await response!.body();
-    expect(body.subarray(0, 2048).toString('utf8')).toContain(
+    expect(plainText(body.subarray(0, 2048).toString('utf8'))).toContain(
       "<title>Vonk'a 5.0 — Apprendre &amp; Composer · Accordeur · Learn · Studio · Coach · Songwriter · Sound</title>",
     );
     expect(await app.page.getAttribute('html', 'lang')).toBe('fr');

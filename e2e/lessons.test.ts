@@ -20,16 +20,16 @@ describe('lessons', () => {
 
     await page.locator('#lessonCatalog button', { hasText: 'La mineur' }).first().click();
     expect(await page.textContent('#lessonCount')).toBe('Leçon 6 / 32 · Essentiels');
-    expect(await page.textContent('#quizQuestion')).toBe('Quelle note est la tierce mineure de La mineur (Am) ?');
+    expect(await page.textContent('#quizQuestion')).toEqual('Quelle note est la tierce mineure de La mineur (Am) ?');
     // A minor rotates its choices by one: the right answer, Do, comes last.
     expect(await page.locator('#quizAnswers button').allTextContents()).toEqual(['La (A)', 'La♯ (A#)', 'Si (B)', 'Do (C)']);
 
     await answer(page, 'Si (B)').click();
-    expect(await page.textContent('#quizFeedback')).toBe('Pas encore ! Réécoute l’accord et recherche sa tierce mineure.');
+    expect(await page.textContent('#quizFeedback')).toEqual('Pas encore ! Réécoute l’accord et recherche sa tierce mineure.');
     expect(await answer(page, 'Si (B)').getAttribute('class')).toContain('incorrect');
 
     await answer(page, 'Do (C)').click();
-    expect(await page.textContent('#quizFeedback')).toBe('✓ Bonne réponse ! La mineur (Am) est maintenant maîtrisé.');
+    expect(await page.textContent('#quizFeedback')).toEqual('✓ Bonne réponse ! La mineur (Am) est maintenant maîtrisé.');
     expect(await page.textContent('#quizScore')).toBe('1 accord maîtrisé sur 32');
     expect(await page.getAttribute('#learnProgressBar', 'aria-valuenow')).toBe('1');
     expect(await page.locator('#quizAnswers button:disabled').count()).toBe(4);
@@ -58,7 +58,7 @@ describe('lessons', () => {
     await page.click('#lessonNext');
     expect(await page.textContent('#lessonCount')).toBe('Leçon 1 / 32 · Essentiels');
     expect(await page.isDisabled('#lessonPrevious')).toBe(true);
-    expect(await page.textContent('#lessonStrings')).toBe(
+    expect(await page.textContent('#lessonStrings')).toEqual(
       'Cordes (Mi grave → Mi aigu), cases réelles : × · 3 · 2 · ○ · 1 · ○   (○ = à vide / sur capo, × = ne pas jouer)',
     );
 

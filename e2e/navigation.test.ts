@@ -40,14 +40,14 @@ describe('navigation', () => {
     const { page } = app;
     await openApp(page);
     expect(await shownWorkspaces(page)).toEqual(['homeWorkspace']);
-    expect(await page.title()).toBe("Vonk'a 5.0 — Accueil");
+    expect(await page.title()).toEqual("Vonk'a 5.0 — Accueil");
     expect(await page.$$eval('#k46Sidebar details', (ds) => ds.filter((d) => (d as HTMLDetailsElement).open).length)).toBe(0);
 
     for (const [target, workspace, label] of SIDEBAR_TARGETS) {
       await goSidebar(page, target);
       expect(await shownWorkspaces(page), target).toEqual([workspace]);
       expect(await path(page), target).toBe(label);
-      expect(await page.title(), target).toBe(`Vonk'a 5.0 — ${label}`);
+      expect(await page.title(), target).toEqual(`Vonk'a 5.0 — ${label}`);
       const current = await page.$$eval('#k46Sidebar [aria-current="page"]', (ns) => ns.map((n) => (n as HTMLElement).dataset.k46Target));
       expect(current, target).toEqual(target === 'song' || target === 'sound' ? ['studio', target] : [target]);
       expect(await page.$$eval('#k46Sidebar details[open]', (ds) => ds.length), target).toBeLessThanOrEqual(1);
@@ -106,7 +106,7 @@ describe('navigation', () => {
 
     await page.keyboard.press('Control+k');
     await page.keyboard.type('zzz');
-    expect(await page.textContent('#quick22List')).toBe('Aucun résultat. Essaie « accords », « chanson » ou « métronome ».');
+    expect(await page.textContent('#quick22List')).toEqual('Aucun résultat. Essaie « accords », « chanson » ou « métronome ».');
     await page.keyboard.press('Enter');
     expect(await overlay.isVisible()).toBe(true);
     await page.keyboard.press('Control+k');
@@ -185,7 +185,7 @@ describe('navigation', () => {
     await panel.waitFor({ state: 'visible' });
     await page.selectOption('#capoSelect', '3');
     expect(await page.textContent('#k492CapoValue')).toBe('Case 3');
-    expect(await page.textContent('#capoHint')).toBe('Capo case 3 : les formes sont transposées. Les accords restent à leur hauteur réelle.');
+    expect(await page.textContent('#capoHint')).toEqual('Capo case 3 : les formes sont transposées. Les accords restent à leur hauteur réelle.');
     await page.focus('#capoPlus');
     await page.keyboard.press('Escape');
     await panel.waitFor({ state: 'hidden' });
@@ -198,8 +198,8 @@ describe('navigation', () => {
 
     await openApp(page);
     expect(await page.textContent('#k492CapoValue')).toBe('Case 3');
-    expect(await page.getAttribute('#k492CapoTab', 'aria-label')).toBe('Capodastre actif case 3 : ouvrir les réglages');
-    expect(await page.textContent('#capoHint')).toBe('Capodastre case 3 : formes transposées, accords joués à leur hauteur réelle.');
+    expect(await page.getAttribute('#k492CapoTab', 'aria-label')).toEqual('Capo case 3 : capodastre actif, ouvrir les réglages');
+    expect(await page.textContent('#capoHint')).toEqual('Capodastre case 3 : formes transposées, accords joués à leur hauteur réelle.');
     expect(await page.inputValue('#capoSelect')).toBe('3');
   });
 });

@@ -41,7 +41,7 @@ describe('pentatonic workshop', () => {
 
     for (const [s, f] of [[5, 5], [5, 8], [4, 5], [4, 7]] as const) await cell(page, s, f).click();
     await cell(page, 3, 5).press('Enter');
-    expect(await text(page, 'k486Feedback')).toBe('✓ Sol3 (G3) joué sur la bonne corde et la bonne case. Prochaine : La3 (A3)');
+    expect(await text(page, 'k486Feedback')).toEqual('✓ Sol3 (G3) joué sur la bonne corde et la bonne case. Prochaine : La3 (A3)');
     await cell(page, 2, 2).click();
     expect(await text(page, 'k486Feedback')).toBe('Tu as touché La3 (A3). Essaie la corde 4, case 7.');
     expect(await page.getAttribute('#k486Feedback', 'data-state')).toBe('warn');
@@ -49,13 +49,13 @@ describe('pentatonic workshop', () => {
     await page.screenshot({ path: 'build/e2e-penta-touch.png', fullPage: false });
 
     await page.getByRole('button', { name: /^Position 2/ }).click();
-    expect(await text(page, 'k486Feedback')).toBe('Position 2 : commence à ton rythme.');
+    expect(await text(page, 'k486Feedback')).toEqual('Position 2 : commence à ton rythme.');
     expect(await text(page, 'k486Count')).toBe('0 / 12');
     for (let pass = 0; pass < 2; pass++) for (const [s, f] of POSITION_2) await cell(page, s, f).click();
-    expect(await text(page, 'k486Feedback')).toBe('★ Bravo ! Position 2 terminée en montée !');
+    expect(await text(page, 'k486Feedback')).toEqual('★ Bravo ! Position 2 terminée en montée !');
     expect(await page.textContent('[data-k486-pos="1"] small')).toBe('Cases 7–10 · ✓ 2');
     expect(await text(page, 'k486Score')).toBe('1 / 5 positions pratiquées · 2 passages');
-    expect(await text(page, 'k486Best')).toBe('Passages terminés : 2');
+    expect(await text(page, 'k486Best')).toEqual('Passages terminés : 2');
     expect(await stored(page)).toEqual({
       pos: 1, direction: 'up', bpm: 60, input: 'touch', help: 'show', completed: [0, 2, 0, 0, 0], attempts: 2,
     });
@@ -86,7 +86,7 @@ describe('pentatonic workshop', () => {
     for (const [s, f] of [[5, 5], [5, 8], [4, 5], [4, 7], [3, 5], [3, 7], [2, 5], [2, 7], [1, 5], [1, 8], [0, 5], [0, 8]] as const) {
       await cell(page, s, f).click();
     }
-    expect(await text(page, 'k486Feedback')).toBe(
+    expect(await text(page, 'k486Feedback')).toEqual(
       '★ Bravo ! Position 1 terminée en montée ! Progrès non enregistré : le navigateur a refusé l’écriture.',
     );
     expect(await stored(page)).toBeNull();
@@ -106,7 +106,7 @@ describe('pentatonic workshop', () => {
     await page.click('#k486MicStart');
     await expect.poll(() => text(page, 'k486Count'), { timeout: 15000 }).toBe('1 / 12');
     expect(await text(page, 'k486Target')).toBe('Do3 (C3) · corde 6, case 8');
-    await expect.poll(() => text(page, 'k486Feedback'), { timeout: 5000 }).toBe('Entendu La2 (A2) : essaie Do3 (C3).');
+    await expect.poll(() => text(page, 'k486Feedback'), { timeout: 5000 }).toEqual('Entendu La2 (A2) : essaie Do3 (C3).');
     expect(await page.isEnabled('#k486MicStop')).toBe(true);
     await page.screenshot({ path: 'build/e2e-penta-mic.png', fullPage: false });
 

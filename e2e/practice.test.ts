@@ -59,7 +59,7 @@ describe('practice center', () => {
     await page.click('#drillStart');
     expect(await page.isDisabled('#drillMark')).toBe(true);
     expect(await text(page, 'drillClock')).toBe('01:00');
-    expect(await text(page, 'drillHint')).toBe('Décompte avant le départ : 2 s');
+    expect(await text(page, 'drillHint')).toEqual('Décompte avant le départ : 2 s');
     await page.clock.runFor(2100);
     for (let i = 0; i < 4; i++) await page.click('#drillMark');
     expect(await text(page, 'drillSuccess')).toBe('4');
@@ -77,7 +77,7 @@ describe('practice center', () => {
     for (let i = 0; i < 3; i++) await page.click('#practiceFinish');
     expect(await page.getAttribute('#practiceTrack', 'aria-valuenow')).toBe('75');
     await page.click('#practiceFinish');
-    expect(await text(page, 'practiceSessionInfo')).toBe('✓ Séance terminée et enregistrée. Bravo pour ta pratique !');
+    expect(await text(page, 'practiceSessionInfo')).toEqual('✓ Séance terminée et enregistrée. Bravo pour ta pratique !');
     expect(await page.getAttribute('#practiceTrack', 'aria-valuenow')).toBe('0');
 
     await reopen(page);

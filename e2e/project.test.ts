@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
+import { plainText } from '../scripts/typography.mjs';
 
 const PROJECT_KEYS = [
   'format', 'version', 'lab', 'tuner', 'writer', 'mixer', 'tonic', 'mode', 'seventh', 'tempo', 'beats', 'chords',
@@ -83,7 +84,7 @@ describe('project files and backups', () => {
 
     answerNext(page, false);
     await page.setInputFiles('#loadFile', file('other.json', project({ tonic: 2, chords: [], songTitle: 'Autre' })));
-    await expect.poll(() => page.textContent('#saveStatus')).toBe('Ouverture annulée : ta composition actuelle est conservée.');
+    await expect.poll(() => page.textContent('#saveStatus')).toEqual('Ouverture annulée : ta composition actuelle est conservée.');
     expect((await download(page, () => page.click('#saveJson'))).text).toBe(saved.text);
 
     answerNext(page, true);
@@ -146,7 +147,7 @@ describe('project files and backups', () => {
       songPlan: ['couplet', '<img src=x onerror="window.__pwned=3">', 'refrain'],
       songSections: { couplet: [{ root: 0, quality: 'maj', beats: 4 }], '<script>window.__pwned=4</script>': [{ rest: true }] },
     })));
-    await expect.poll(() => page.textContent('#songStatus')).toBe(`✓ Chanson « ${title} » chargée, avec ses sections et leur ordre.`);
+    await expect.poll(() => page.textContent('#songStatus')).toEqual(`✓ Chanson « ${title} » chargée, avec ses sections et leur ordre.`);
     expect(await page.inputValue('#songTitle')).toBe(title);
     expect(await page.locator('#songPlanList .k36-step').allTextContents()).toEqual([
       expect.stringContaining('1. Couplet 1'),
@@ -154,7 +155,7 @@ describe('project files and backups', () => {
     ]);
     const saved = await download(page, () => page.click('#songSaveJson'));
     expect(saved.name).toBe('Vonka_img_src_x_onerror_window___pwned_1_script_window___pwned_2_script.json'.slice(0, 'Vonka_'.length + 64) + '.json');
-    expect(await page.textContent('#songStatus')).toContain(`« ${title} »`);
+    expect(plainText(await page.textContent('#songStatus'))).toContain(`« ${title} »`);
     expect(await page.locator('#songPanel img, #songPanel script, #saveStatus img').count()).toBe(0);
     expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
   });

@@ -36,7 +36,7 @@ describe('reference workspace', () => {
 
     await page.selectOption('#k47RefCapo', '3');
     expect(await page.textContent('#k492CapoValue')).toBe('Case 3');
-    expect(await page.textContent('#k47ChordSub')).toMatch(/^Son réel : Lam7♭5 · Am7♭5 · position guitare : .+ · capo 3$/);
+    expect(await page.textContent('#k47ChordSub')).toMatch(/^Son réel\s: Lam7♭5 · Am7♭5 · position guitare\s: .+ · capo 3$/);
   });
 
   it('finds chords by name, opens one in the catalogue and sends it to the composer', async () => {

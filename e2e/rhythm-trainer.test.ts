@@ -5,7 +5,7 @@ import { goSidebar, openApp, useApp } from './harness';
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const counters = (page: Page) => page.locator('#k23RhythmPanel dd').allTextContents();
 const playing = (page: Page) =>
-  page.waitForFunction(() => (document.getElementById('k23RhythmStage')?.textContent ?? '').startsWith('Joue !'), null, { timeout: 10000 });
+  page.waitForFunction(() => /^Joue\s!/.test(document.getElementById('k23RhythmStage')?.textContent ?? ''), null, { timeout: 10000 });
 
 describe('tap test', () => {
   const app = useApp();
@@ -34,7 +34,7 @@ describe('tap test', () => {
     const shown = await page.evaluate(() => Number(/temps (\d+)/.exec(document.getElementById('k23RhythmStage')?.textContent ?? '')?.[1]));
     await page.waitForFunction((k) => Number(/temps (\d+)/.exec(document.getElementById('k23RhythmStage')?.textContent ?? '')?.[1] ?? 99) >= k + 2, shown);
     await page.keyboard.press('Space');
-    expect(await text(page, 'k23RhythmFeedback')).toMatch(/Écart mesuré : -?\d+ ms\.$/);
+    expect(await text(page, 'k23RhythmFeedback')).toMatch(/Écart mesuré\s: -?\d+ ms\.$/);
 
     await page.click('#k23RhythmStop');
     const done = await text(page, 'k23RhythmFeedback');
@@ -69,7 +69,7 @@ describe('tap test', () => {
     await playing(page);
     await page.keyboard.press('Space');
     await page.click('#k23RhythmStop');
-    expect(await text(page, 'k23RhythmFeedback')).toMatch(/\(\d+ %\)\. Stockage local indisponible : ce score n’est pas enregistré\.$/);
+    expect(await text(page, 'k23RhythmFeedback')).toMatch(/\(\d+ %\)\. Stockage local indisponible\s: ce score n['’]est pas enregistré\.$/);
   });
 
   it('opens from the composer in its tempo and in 4/4', async () => {

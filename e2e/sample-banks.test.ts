@@ -66,7 +66,7 @@ describe('sample banks from the user’s files', () => {
     expect(await storedIds(page)).toEqual(['nylon:take_D3.wav']);
 
     await page.setInputFiles('#realBankFiles', [note('nothing.wav', 100)]);
-    await expect.poll(() => soundStatus(page)).toBe('Banque : Aucune note reconnue. Sélectionne aussi les fichiers SFZ (ou une banque Meta Open Sound).');
+    await expect.poll(() => soundStatus(page)).toEqual('Banque : Aucune note reconnue. Sélectionne aussi les fichiers SFZ (ou une banque Meta Open Sound).');
     expect(await bankStatus(page)).toMatch(/^Classique: 1 notes/);
 
     await page.click('#realBankClear');
@@ -167,13 +167,13 @@ describe('official banks', () => {
 
     await page.click('#realStartupInstall');
     expect(await page.isDisabled('#realStartupLater')).toBe(true);
-    await expect.poll(() => offerStatus(page)).toBe('Installation Nylon : 1/2 téléchargés, 0 erreurs');
-    expect(await page.textContent('#realAutoProgress')).toBe('Installation Nylon : 1/2 téléchargés, 0 erreurs');
+    await expect.poll(() => offerStatus(page)).toEqual('Installation Nylon : 1/2 téléchargés, 0 erreurs');
+    expect(await page.textContent('#realAutoProgress')).toEqual('Installation Nylon : 1/2 téléchargés, 0 erreurs');
     expect(await page.textContent('#realBankStatus')).toMatch(/^Chargement… · /);
     releaseSecond();
 
     await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('2/3 banques chargées. Tu pourras télécharger les autres dans Sound Studio.');
-    expect(await page.textContent('#realAutoProgress')).toBe(
+    expect(await page.textContent('#realAutoProgress')).toEqual(
       '✓ Banques chargées : Nylon : 2 notes · Électrique clean : 1 notes | À vérifier : Folk : Téléchargement HTTP 404 · Conserve les sons hors ligne.');
     expect(await page.textContent('#realStartupInstall')).toBe('↻ Réessayer le téléchargement');
     expect(await page.isEnabled('#realStartupLater')).toBe(true);
@@ -183,10 +183,10 @@ describe('official banks', () => {
     await page.click('#realStartupInstall');
     await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('✓ Les trois guitares sont disponibles.');
     expect(served.every((url) => url.startsWith(realOfficial.folk.base))).toBe(true);
-    expect(await page.textContent('#realAutoProgress')).toBe(
+    expect(await page.textContent('#realAutoProgress')).toEqual(
       '✓ Banques chargées : Folk : 1 notes · Conserve les sons hors ligne.');
     expect(await page.isHidden('#realStartupInstall')).toBe(true);
-    expect(await page.textContent('#realStartupLater')).toBe("Continuer dans Vonk'a");
+    expect(await page.textContent('#realStartupLater')).toEqual("Continuer dans Vonk'a");
     expect(foreign.filter((url) => !url.startsWith('https://'))).toEqual([]);
     expect(foreign.some((url) => url.includes('elsewhere'))).toBe(false);
 

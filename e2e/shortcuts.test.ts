@@ -112,7 +112,7 @@ describe('cross-workspace shortcuts', () => {
     await openApp(page);
     const figures = await page.locator('.dash-figure').allTextContents();
     expect(figures).toEqual(['Accords maîtrisés3 / 32', 'Temps de pratique15 min', 'Mes chansons2', 'Mes doigtés1']);
-    expect(await page.textContent('#dash21LastSong')).toBe('Dernier projet enregistré : « Balade » · date non renseignée');
+    expect(await page.textContent('#dash21LastSong')).toEqual('Dernier projet enregistré : « Balade » · date non renseignée');
     expect(await page.isEnabled('#dash21Resume')).toBe(true);
     await page.screenshot({ path: 'build/e2e-home-dashboard.png', fullPage: true });
 
@@ -136,7 +136,7 @@ describe('cross-workspace shortcuts', () => {
     expect(await page.textContent('#labBuilderInfo')).toBe('Accord non identifié. Essaie une autre position.');
     await setShape(page, ['x', '3', '2', '0', '0', '0']);
     await page.click('#dash21BuilderLearn');
-    expect(await page.textContent('#labBuilderInfo')).toMatch(/^\S.* n’est pas dans les 32 leçons\. Tu peux cependant l’ajouter au Studio\.$/);
+    expect(await page.textContent('#labBuilderInfo')).toMatch(/^\S.* n['’]est pas dans les 32 leçons\. Tu peux cependant l['’]ajouter au Studio\.$/);
     expect(await landing(page)).toBe('labWorkspace labTabChord');
 
     await setShape(page, ['x', '0', '2', '2', '1', '0']);

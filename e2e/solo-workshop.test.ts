@@ -84,11 +84,11 @@ describe('Solo Workshop', () => {
     const original = await storedSteps(page);
     await page.click('#tab31SaveOriginal');
     expect(await page.isVisible('#tab31PagePhrases')).toBe(true);
-    expect(await status(page)).toBe('★ « Phrase · mesures 1–2 » enregistrée dans la bibliothèque locale.');
+    expect(await status(page)).toEqual('★ « Phrase · mesures 1–2 » enregistrée dans la bibliothèque locale.');
 
     await page.fill('#tab31PhraseName', '  Mon lick  ');
     await page.click('#tab31SavePhrase');
-    expect(await status(page)).toBe('★ « Mon lick » enregistrée dans la bibliothèque locale.');
+    expect(await status(page)).toEqual('★ « Mon lick » enregistrée dans la bibliothèque locale.');
     expect(await page.locator('#tab31PhraseList .tab26-lib-name').allTextContents()).toEqual(['Mon lick', 'Phrase · mesures 1–2']);
     expect(await page.locator('#tab31PhraseList .muted').first().textContent()).toMatch(/^2 mesure\(s\) · \d+ notes$/);
 
@@ -98,18 +98,18 @@ describe('Solo Workshop', () => {
     await page.click('#tab31TabVariants');
     await chooseBars(page, '4', '4');
     await page.click('#tab31TabPhrases');
-    await page.click('[aria-label="Insérer « Mon lick »"]');
-    expect(await status(page)).toBe('Choisis 2 mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : 1).');
+    await page.getByRole('button', { name: 'Insérer « Mon lick »', exact: true }).click();
+    expect(await status(page)).toEqual('Choisis 2 mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : 1).');
     await page.locator('#tab31PagePhrases').screenshot({ path: '/tmp/tabextras/phrases.png' });
 
     await page.click('#tab31TabVariants');
     await chooseBars(page, '3', '4');
     await page.click('#tab31TabPhrases');
-    await page.click('[aria-label="Insérer « Mon lick »"]');
+    await page.getByRole('button', { name: 'Insérer « Mon lick »', exact: true }).click();
     expect(await status(page)).toBe('✓ Phrase insérée sans changer les autres mesures. Tu peux Annuler.');
     expect(await storedSteps(page)).toEqual([...original.slice(0, 8), ...original.slice(0, 8)]);
 
-    await page.click('[aria-label="Supprimer « Phrase · mesures 1–2 »"]');
+    await page.getByRole('button', { name: 'Supprimer « Phrase · mesures 1–2 »', exact: true }).click();
     expect(await page.locator('#tab31PhraseList .tab26-lib-name').allTextContents()).toEqual(['Mon lick']);
   });
 

@@ -18,12 +18,12 @@ describe('Solo Creator', () => {
     await page.fill('#tab28Chords', 'Lam – Xyz');
     await page.click('#tab27Generate');
     expect(await page.textContent('#tab27SoloStatus'))
-      .toBe('Accords non reconnus. Exemple valide : Lam – Fa – Do – Sol, ou utilise « Depuis Composer ».');
+      .toEqual('Accords non reconnus. Exemple valide : Lam – Fa – Do – Sol, ou utilise « Depuis Composer ».');
 
     await page.fill('#tab28Chords', 'Lam · Am Fa Do Sol');
     await page.selectOption('#tab27Length', '4');
     await page.click('#tab27Generate');
-    expect(await page.textContent('#tab27SoloStatus')).toBe('✓ 4 mesures structurées : motif, réponse, contraste et résolution sur '
+    expect(await page.textContent('#tab27SoloStatus')).toEqual('✓ 4 mesures structurées : motif, réponse, contraste et résolution sur '
       + 'Lam · Am – Fa · F – Do · C – Sol · G. Écoute « Solo + accompagnement » !');
     expect(await page.inputValue('#tab26Title')).toBe('Solo Rock en La');
     expect(await columns(page)).toBe(16);

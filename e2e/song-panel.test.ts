@@ -26,7 +26,7 @@ async function openSong(page: Page): Promise<void> {
   if (!(await page.locator('#k497SongGroup').evaluate((d) => (d as HTMLDetailsElement).open))) await page.click('#k497SongGroup > summary');
   page.once('dialog', (dialog) => void dialog.accept());
   await page.setInputFiles('#songOpenFile', { name: 'essai.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(SONG)) });
-  await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Chanson « Essai » chargée, avec ses sections et leur ordre.');
+  await expect.poll(() => page.textContent('#songStatus')).toEqual('✓ Chanson « Essai » chargée, avec ses sections et leur ordre.');
 }
 
 const planRows = (page: Page) => page.locator('#songPlanList .k36-step > span').allTextContents();
@@ -47,11 +47,11 @@ describe('song panel', () => {
     await expect.poll(() => planRows(page)).toEqual(['1. Couplet 1', '2. Refrain', '3. Couplet 2 ↩ 1', '4. Pont']);
     const verse2 = page.locator('#songSlots [data-section="couplet2"]');
     expect(await verse2.locator('.song-slot-count').textContent()).toBe('0 accord · reprend Couplet 1');
-    expect(await verse2.locator('.song-slot-chords').textContent()).toMatch(/^Par défaut : /);
+    expect(await verse2.locator('.song-slot-chords').textContent()).toMatch(/^Par défaut\s: /);
 
     await page.locator('#songSlots [data-section="refrain"]').press('Enter');
     expect(await page.inputValue('#songSection')).toBe('refrain');
-    expect(await page.textContent('#songStatus')).toBe('Refrain sélectionné : crée sa progression et enregistre-la.');
+    expect(await page.textContent('#songStatus')).toEqual('Refrain sélectionné : crée sa progression et enregistre-la.');
 
     await page.click('#songAddVerse');
     await expect.poll(() => planRows(page)).toEqual(['1. Couplet 1', '2. Refrain', '3. Couplet 2 ↩ 1', '4. Couplet 3', '5. Pont']);
@@ -73,13 +73,13 @@ describe('song panel', () => {
       document.getElementById('songPlay')!.click();
       return document.getElementById('songStatus')!.textContent;
     });
-    expect(started).toBe(
+    expect(started).toEqual(
       '▶ Chanson en cours : Couplet 1 → Couplet 2. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.',
     );
     await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Lecture de la chanson terminée.');
     expect(await page.evaluate(() => (window as unknown as { seen: string[] }).seen)).toContain('Couplet 1 · passage 1 / 5 · 4');
     expect(await page.textContent('#songNowSection')).toBe('✓ Chanson terminée');
-    expect(await page.textContent('#songNowNext')).toBe('Prochain accord : —');
+    expect(await page.textContent('#songNowNext')).toEqual('Prochain accord : —');
     expect(await page.isDisabled('#songStop')).toBe(true);
   });
 
@@ -89,12 +89,12 @@ describe('song panel', () => {
     const [event] = await Promise.all([page.waitForEvent('download'), page.click('#songExport')]);
     expect(event.suggestedFilename()).toBe('ma_chanson_vonka.txt');
     const lines = readFileSync(await event.path(), 'utf8').split('\r\n');
-    expect(lines[0]).toBe('VONK\'A — Essai');
-    expect(lines[2]).toBe('Tempo : 200 BPM');
+    expect(lines[0]).toEqual('VONK\'A — Essai');
+    expect(lines[2]).toEqual('Tempo : 200 BPM');
     expect(lines.slice(5, 8)).toEqual(['COUPLET 1', expect.stringMatching(/ \[0,5 temps\] \| /), '']);
     expect(lines.slice(11, 13)).toEqual(['COUPLET 2 (reprise du couplet 1)', lines[6]]);
     expect(lines.slice(14, 16)).toEqual(['COUPLET 3', '(section vide)']);
-    expect(lines.at(-1)).toBe('Accordage : Mi-La-Ré-Sol-Si-Mi');
+    expect(lines.at(-1)).toEqual('Accordage : Mi-La-Ré-Sol-Si-Mi');
     expect(await page.textContent('#songStatus')).toBe('Export texte de tous les couplets et de la structure effectué.');
   });
 });

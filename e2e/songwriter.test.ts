@@ -41,7 +41,7 @@ describe('songwriter', () => {
     await openWriter(page);
     await cards(page).first().locator('textarea').fill('[Am]Hello');
     await page.click('#swSeed');
-    expect(await page.textContent('#swStatus')).toBe('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
+    expect(await page.textContent('#swStatus')).toEqual('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
     await expect.poll(() => cards(page).count()).toBe(4);
 
     const questions: string[] = [];
@@ -67,13 +67,13 @@ describe('songwriter', () => {
     const box = cards(page).nth(1).locator('textarea');
     await box.fill('un mot');
     await box.evaluate((node: HTMLTextAreaElement) => node.setSelectionRange(3, 3));
-    await cards(page).nth(1).getByRole('button', { name: 'Insérer un accord dans la section 2' }).click();
+    await cards(page).nth(1).getByRole('button', { name: 'Insérer les accords dans la section 2' }).click();
     expect(await box.inputValue()).toMatch(/^un \[[^\]]+\]mot$/);
     expect(await page.textContent('#swStatus')).toMatch(/^Accord .+ placé devant le mot suivant\.$/);
     expect(await box.evaluate((node) => node === document.activeElement)).toBe(true);
 
     await page.click('#swPlay');
-    expect(await page.textContent('#swStatus')).toMatch(/^▶ Lecture de la chanson : \d+ accords, avec les rythmiques du Studio\.$/);
+    expect(await page.textContent('#swStatus')).toMatch(/^▶ Lecture de la chanson\s: \d+ accords, avec les rythmiques du Studio\.$/);
     await page.click('#swStop');
     expect(await page.textContent('#swStatus')).toBe('■ Lecture arrêtée.');
   });

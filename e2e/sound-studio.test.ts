@@ -66,7 +66,7 @@ describe('Sound Studio', () => {
     for (let i = 44; i < bytes.length; i += 2) peak = Math.max(peak, Math.abs(bytes.readInt16LE(i)));
     expect(peak).toBeGreaterThan(1000);
     expect(peak).toBeLessThanOrEqual(Math.ceil(0.95 * 32768));
-    await expect.poll(() => page.textContent('#soundExportStatus')).toBe('✓ Export WAV créé : Vonka_Progression_mix.wav');
+    await expect.poll(() => page.textContent('#soundExportStatus')).toEqual('✓ Export WAV créé : Vonka_Progression_mix.wav');
     expect(await page.isDisabled('#soundExportWav')).toBe(false);
     expect(await page.isHidden('#soundExportProgress')).toBe(true);
   });

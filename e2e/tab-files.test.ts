@@ -45,16 +45,16 @@ describe('Tab Lab riff files and library', () => {
     expect(edited).not.toBe(rock);
     const refused = answerNext(page, false);
     await page.setInputFiles('#tab26ImportInput', jsonFile('rock.json', text));
-    expect(await refused).toBe('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
+    expect(await refused).toEqual('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
     expect(await lowRow(page)).toBe(edited);
     void answerNext(page, true);
     await page.setInputFiles('#tab26ImportInput', jsonFile('rock.json', text));
-    await expect.poll(() => status(page)).toBe('✓ Riff importé. Clique sur « Enregistrer le riff » pour le conserver dans la bibliothèque.');
+    await expect.poll(() => status(page)).toEqual('✓ Riff importé. Clique sur « Enregistrer le riff » pour le conserver dans la bibliothèque.');
     expect(await lowRow(page)).toBe(rock);
 
     // A refused file leaves the riff as it was, and an imported name stays text.
     await page.setInputFiles('#tab26ImportInput', jsonFile('v4.json', text.replace('"version": 3', '"version": 4')));
-    await expect.poll(() => status(page)).toBe('Import impossible : Ce fichier ne contient pas une tablature Vonk’a valide.');
+    await expect.poll(() => status(page)).toEqual('Import impossible : Ce fichier ne contient pas une tablature Vonk’a valide.');
     expect(await lowRow(page)).toBe(rock);
     await page.evaluate(() => (window as unknown as { tab26ReceiveNativeFile(t: string): void }).tab26ReceiveNativeFile(
       JSON.stringify({ format: 'VonkaTabLab', version: 1, riff: { name: '<img src=x onerror=alert(1)>', steps: [{ notes: [7] }] } })));

@@ -72,10 +72,10 @@ describe('Tab Lab player', () => {
     await openTabLab(page);
     await page.click('#tab26MorePlay > summary');
     await page.click('#tab26MoreSolo > summary');
-    expect(await page.textContent('#tab29SourceSummary')).toBe('Accompagnement : Lam · Am (4 t) – Fa · F (4 t) – Do · C (4 t) – Sol · G (4 t). '
+    expect(await page.textContent('#tab29SourceSummary')).toEqual('Accompagnement : Lam · Am (4 t) – Fa · F (4 t) – Do · C (4 t) – Sol · G (4 t). '
       + 'Durées libres si source Composer (4 temps par défaut sinon). Tempo du solo.');
     await page.fill('#tab28Chords', 'Mi | La');
-    expect(await page.textContent('#tab29SourceSummary')).toMatch(/^Accompagnement : Mi · E \(4 t\) – La · A \(4 t\)\./);
+    expect(await page.textContent('#tab29SourceSummary')).toMatch(/^Accompagnement\s: Mi · E \(4 t\) – La · A \(4 t\)\./);
     await page.click('#tab29PlayTogether');
     await expect.poll(() => page.textContent('#tab29ActiveChord'), { timeout: 5000 }).toBe('♫ Mi · E · mesure 1');
     await page.click('#tab26Stop');

@@ -22,7 +22,7 @@ describe('Tab Lab editor', () => {
     await openTabLab(page);
     await cell(page, 0, 0).press('ArrowUp');
     await page.keyboard.press('ArrowRight');
-    expect(await focusedLabel(page)).toBe('Corde 5, colonne 2 : silence');
+    expect(await focusedLabel(page)).toEqual('Corde 5, colonne 2 : silence');
     await fret(page, '7').press('Enter');
     expect(await page.textContent('#tab26EditStatus')).toBe('✓ Case 7 ajoutée sur La · 5 · colonne 2.');
     expect(await page.textContent('#k498Selected')).toBe('Colonne 2 / 16 · La · 5 · case 7');
@@ -30,7 +30,7 @@ describe('Tab Lab editor', () => {
     await cell(page, 1, 1).press('ArrowRight');
     await page.keyboard.press('End');
     await page.keyboard.press('ArrowDown');
-    expect(await focusedLabel(page)).toBe('Corde 6, colonne 16 : silence');
+    expect(await focusedLabel(page)).toEqual('Corde 6, colonne 16 : silence');
     await fret(page, '0').press('Enter');
     await page.press('#tab31Undo', 'Enter');
     expect(await page.textContent('#tab26EditStatus')).toBe('↶ Modification annulée. Le reste du solo est préservé.');
@@ -42,7 +42,7 @@ describe('Tab Lab editor', () => {
     await page.reload();
     await page.waitForSelector('#start-splash', { state: 'detached' });
     await goSidebar(page, 'tab');
-    expect(await page.inputValue('#tab26Title')).toBe('Mon « riff » <b>');
+    expect(await page.inputValue('#tab26Title')).toEqual('Mon « riff » <b>');
     expect((await lowRows(page)).map((row) => row.join(''))).toEqual(['—'.repeat(15) + '0', '—7' + '—'.repeat(14)]);
     // Undo lives only in memory.
     expect(await page.isDisabled('#tab31Undo')).toBe(true);
@@ -60,7 +60,7 @@ describe('Tab Lab editor', () => {
     expect(await page.textContent('#tab27TechHint')).toBe('Cette technique nécessite une note précédente sur la même corde plus grave.');
     expect(await page.inputValue('#tab27Technique')).toBe('none');
     await page.selectOption('#tab27Technique', 'p');
-    expect(await page.textContent('#tab27TechHint')).toBe('Technique enregistrée : pull-off.');
+    expect(await page.textContent('#tab27TechHint')).toEqual('Technique enregistrée : pull-off.');
     expect(await cell(page, 1, 2).textContent()).toBe('p5');
     expect(await cell(page, 1, 2).getAttribute('class')).toContain('tab27-artic');
     await page.click('#tab26AddStep');

@@ -47,7 +47,7 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(110);
     expect(await trackStates(page)).toEqual([]);
     await click(page, 'navTuner');
-    await expect.poll(() => text(page, 'tunerFeedback'), { timeout: 15000 }).toBe('✓ La note est juste !');
+    await expect.poll(() => text(page, 'tunerFeedback'), { timeout: 15000 }).toEqual('✓ La note est juste !');
     expect(await text(page, 'tunerFrequency')).toMatch(/^110\.\d Hz · La2 \(A2\)$/);
     expect(await text(page, 'tunerTarget')).toBe('Corde 5 · cible La2 (A2) · 110.0 Hz');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
@@ -55,7 +55,7 @@ describe('tuner on the fake microphone', () => {
 
     await click(page, 'navLive45');
     await expect.poll(() => text(page, 'live45Position'), { timeout: 10000 })
-      .toBe('Positions possibles : corde 6 · case 5  |  corde 5 · case 0');
+      .toEqual('Positions possibles : corde 6 · case 5  |  corde 5 · case 0');
     expect(await text(page, 'live45Note')).toBe('La2 (A2)');
     expect(await page.isHidden('#tunerColumns')).toBe(true);
 

@@ -23,7 +23,7 @@ describe('sample bank sentences', () => {
       '✓ Banques chargées : Nylon : 20 notes · Folk : 18 notes | À vérifier : Électrique clean : réseau · Attention : stockage local indisponible, il faudra réinstaller après fermeture.'],
     [[], ['Nylon : a', 'Folk : b'], true, 'Échec du téléchargement : Nylon : a | Folk : b. Réessaie plus tard dans Sound Studio.'],
   ])('install summary %j / %j', (successes, failures, stored, text) => {
-    expect(installSummaryText(successes, failures, stored)).toBe(text);
+    expect(installSummaryText(successes, failures, stored)).toEqual(text);
   });
 
   it('says when loaded files could not be kept', () => {

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { realDownloadBank, realFetchOfficial } from './official-downloads';
 import { realOfficial } from './sample-sources';
+import { plainText } from '../../scripts/typography.mjs';
 
 const loaded = vi.hoisted(() => ({ files: [] as File[] }));
 vi.mock('./sample-banks', () => ({
@@ -82,7 +83,7 @@ describe('official downloads', () => {
       'Fichiers audio non téléchargeables : n_Vel2_E2.ogg: Failed to fetch'],
   ])('fails on %s', async (_, routes, message) => {
     serve(routes);
-    await expect(realDownloadBank('nylon', () => undefined)).rejects.toThrow(message);
+    await expect(realDownloadBank('nylon', () => undefined)).rejects.toSatisfy((error: Error) => plainText(error.message).includes(message));
     expect(loaded.files).toEqual([]);
   });
 });

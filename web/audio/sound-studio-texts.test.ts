@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { renderDuration } from './offline-render';
 import { levelLabel, panLabel, WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
+import { plainText } from '../../scripts/typography.mjs';
 
 describe('value displays', () => {
   it.each([
@@ -27,6 +28,6 @@ describe('export length', () => {
   ])('%s', (_, beats, bpm, max, start) => {
     const refusal = waveTooLong(renderDuration(beats, bpm), max);
     if (start === null) expect(refusal).toBeNull();
-    else expect(refusal?.startsWith(start)).toBe(true);
+    else expect(plainText(refusal).startsWith(start)).toBe(true);
   });
 });

@@ -37,7 +37,7 @@ describe('a full progression', () => {
     const before = prog;
     run();
     expect(prog).toBe(before);
-    expect(lines.get('saveStatus')?.textContent).toBe(status);
+    expect(lines.get('saveStatus')?.textContent).toEqual(status);
     expect(lines.get('k497AddStatus')?.textContent).toBe(addStatus);
   });
 });
@@ -73,6 +73,6 @@ describe('which edits stop playback', () => {
     stops = 0;
     run();
     expect(stops > 0).toBe(stopsPlayback);
-    expect(lines.get('saveStatus')?.textContent).toBe(status);
+    expect(lines.get('saveStatus')?.textContent).toEqual(status);
   });
 });

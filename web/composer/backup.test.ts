@@ -107,7 +107,7 @@ describe('full backup', () => {
     const before = new Map(page.storage.data);
     expect(restoreBackupText(text, accept(page.storage))).toBe(false);
     expect(page.storage.data).toEqual(before);
-    expect(page.controls.get('dash21Status')!.textContent).toBe(`Restauration impossible : ${reason}`);
+    expect(page.controls.get('dash21Status')!.textContent).toEqual(`Restauration impossible : ${reason}`);
   });
 
   it('restores duplicated favourites once', () => {

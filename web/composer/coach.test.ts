@@ -34,7 +34,7 @@ describe('harmony coach in Do majeur', () => {
 
   it('explains the resolution with the shared note', () => {
     const [best] = coachCandidates('resolve', [maj(7)]);
-    expect(coachExplanation(best, [maj(7)])).toBe(
+    expect(coachExplanation(best, [maj(7)])).toEqual(
       'Résolution : après un accord de dominante, la tonique crée une sensation de retour et de repos.' +
         ' 1 note commune avec Sol · G.',
     );
@@ -42,7 +42,7 @@ describe('harmony coach in Do majeur', () => {
 
   it('explains from the function alone when there is no chord yet', () => {
     const [best] = coachCandidates('balanced', []);
-    expect(coachExplanation(best, [])).toBe('I : fonction tonique. Cet accord donne une impression de stabilité et de repos.');
+    expect(coachExplanation(best, [])).toEqual('I : fonction tonique. Cet accord donne une impression de stabilité et de repos.');
   });
 
   it.each<[string, ChordOrRest[], string, string]>([

@@ -34,10 +34,13 @@ function diagramCard(entry: TimedEntry): HTMLElement {
   // The drawing itself plays the chord, so a user hears a position while trying it.
   const drawing = el('button', {
     class: 'k497-diagram chord-diagram-play',
-    attrs: { type: 'button', title: 'Écouter cette position', 'aria-label': `Écouter ${name}` },
+    attrs: { type: 'button', title: 'Écouter cette position' },
     on: { click: () => playChord(chord) },
   });
   setMarkup(drawing, diagram(chord));
+  // Named by words, not by the drawing's letters and numbers.
+  drawing.querySelector('svg')?.setAttribute('aria-hidden', 'true');
+  drawing.append(el('span', { class: 'visually-hidden', text: `Écouter ${name}` }));
   return el('li', { class: 'k497-diagram-card' }, [el('strong', { text: name }), drawing, positionPicker(chord, name)]);
 }
 

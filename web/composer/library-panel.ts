@@ -52,7 +52,7 @@ export function renderLibraryScaleChords(): void {
       el('button', {
         class: 'k497-chip',
         text: `${chord.degree} — ${chordName(chord)} +`,
-        attrs: { type: 'button', 'aria-label': `Ajouter ${chordName(chord)} (${chord.degree})` },
+        attrs: { type: 'button', 'aria-label': `${chord.degree} — ${chordName(chord)} : ajouter à la progression` },
         on: { click: () => addChord(chord) },
       }),
     ),

@@ -76,7 +76,7 @@ export function renderProgression(): void {
         el('span', {
           class: piece.rest ? 'k33-piece k33-piece-rest' : 'k33-piece',
           text: piece.text,
-          attrs: { title: piece.title, style: `flex-grow: ${piece.width}` },
+          attrs: { role: 'listitem', title: piece.title, style: `flex-grow: ${piece.width}` },
         }),
       ),
     );

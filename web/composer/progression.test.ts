@@ -78,7 +78,7 @@ describe('duration summary', () => {
     ['Do 4, rest 2, Sol 2', [chord(4), { rest: true, beats: 2 }, chord(2)], 'Durée totale : 8 temps · 2 mesure(s) de 4/4.'],
     ['3 and ½', [chord(3), chord(0.5)], 'Durée totale : 3,5 temps · 0,88 mesure(s) de 4/4.'],
   ])('%s', (_, list, text) => {
-    expect(durationSummary(list)).toBe(text);
+    expect(durationSummary(list)).toEqual(text);
   });
 
   it('sizes the timeline by length', () => {

@@ -88,7 +88,7 @@ describe('live display', () => {
     expect(texts.section).toBe('Refrain · passage 3 / 4');
     expect(texts.number).toBe('Élément 2 / 4');
     const last = songLiveTexts(queue, queue.length - 1, 4, 4, false);
-    expect(last.next).toBe('À suivre : fin de la chanson');
+    expect(last.next).toEqual('À suivre : fin de la chanson');
     const endOfVerse = songLiveTexts(queue, 3, 4, 4, false);
     expect(endOfVerse.next).toMatch(/ · Refrain$/);
   });
@@ -96,7 +96,7 @@ describe('live display', () => {
   it('keeps rest drums in the duration line only for rests with rest drums on', () => {
     const rest = queue.findIndex((item) => item.section === 'refrain');
     expect(songLiveTexts(queue, rest, 2, 4, true)).toMatchObject({ rest: true, chord: '𝄽 Silence', duration: 'Durée : 2 temps · batterie maintenue' });
-    expect(songLiveTexts(queue, rest, 2, 4, false).duration).toBe('Durée : 2 temps');
+    expect(songLiveTexts(queue, rest, 2, 4, false).duration).toEqual('Durée : 2 temps');
   });
 
   it('never counts fewer passages than the one playing when the plan was shortened meanwhile', () => {

@@ -88,7 +88,7 @@ function sectionCard(key: SongKey): HTMLElement {
     'div',
     {
       class: `song-slot k36-slot-button${key === songSelected ? ' k36-selected' : ''}`,
-      attrs: { role: 'button', tabindex: 0, 'aria-label': `Sélectionner ${SONG_LABELS[key]}`, 'aria-pressed': String(key === songSelected), 'data-section': key },
+      attrs: { role: 'button', tabindex: 0, 'aria-pressed': String(key === songSelected), 'data-section': key },
       on: {
         click: select,
         keydown: (event) => {

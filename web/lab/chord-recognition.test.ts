@@ -45,6 +45,6 @@ describe('labBuilderText', () => {
     [[x, 3, 2, x, x, x], 'Notes : C · E · Pas de correspondance exacte dans les 23 familles.'],
     [[x, 3, x, x, x, x], 'Sélectionne au moins deux notes pour commencer.'],
   ])('%j', (shape, text) => {
-    expect(labBuilderText(shape, 0, name)).toBe(text);
+    expect(labBuilderText(shape, 0, name)).toEqual(text);
   });
 });

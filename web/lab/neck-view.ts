@@ -11,6 +11,7 @@ import { k481NeckVisual, NECK_15, svg } from '../theory/neck-visual';
 import { isOneOf, LAB_SCALES } from './lab-tables';
 import { labPersist, labState } from './lab-store';
 import { cordeNumber, dotInfo, dotText, labNeckDots, scaleNotes, type LabDot } from './neck-dots';
+import { nameStartingWith } from '../shell/accessible-name';
 
 const ROW_NAMES = ['Mi', 'Si', 'Sol', 'Ré', 'La', 'Mi'];
 const NAME_ROOM = 34;
@@ -31,7 +32,7 @@ function dotNode(dot: LabDot): SVGGElement {
   const x = fretX(dot.fret);
   const y = rowY(5 - dot.string);
   const node = svg('g', {
-    class: dot.tonic ? 'lab-dot lab-tonic' : 'lab-dot', role: 'button', tabindex: 0, 'aria-label': dotInfo(dot),
+    class: dot.tonic ? 'lab-dot lab-tonic' : 'lab-dot', role: 'button', tabindex: 0, 'aria-label': nameStartingWith(String(dotText(dot, labState.labels)), dotInfo(dot)),
     'data-corde': cordeNumber(dot.string), 'data-fret': dot.fret,
   });
   node.append(

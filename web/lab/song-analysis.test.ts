@@ -27,9 +27,9 @@ describe('analysis texts', () => {
   it('counts all and distinct chords and joins the first eight of the path', () => {
     const song = [G, Em, G, C, Em, G, C, G, Em, C];
     expect(distinctChords(song)).toEqual([G, Em, C]);
-    expect(analysisSummary(song.length, 3)).toBe(
+    expect(analysisSummary(song.length, 3)).toEqual(
       '10 accords dans la grille · 3 accords différents. Travail suggéré : 2 min par accord puis 3 min par transition.');
-    expect(practicePath(song, (c) => String(c.root))).toBe(
+    expect(practicePath(song, (c) => String(c.root))).toEqual(
       'Commence lentement à 60 BPM : 7 → 4 → 7 → 0 → 4 → 7 → 0 → 7. Change sur chaque premier temps, puis accélère progressivement.');
   });
 });

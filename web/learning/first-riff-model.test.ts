@@ -9,6 +9,6 @@ describe('first riff', () => {
   it('tunes the A string frets and names each note', () => {
     expect(riffFrequency(12)).toBeCloseTo(220);
     expect(riffFrequency(7)).toBeCloseTo(164.81, 2);
-    expect(riffNoteLabel(6)).toBe('Note 7 sur 7 : Si (B2), corde de La, case 2');
+    expect(riffNoteLabel(6)).toEqual('Note 7 sur 7 : Si (B2), corde de La, case 2');
   });
 });

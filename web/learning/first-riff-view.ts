@@ -1,8 +1,9 @@
 // "Mon premier riff": the tablature of seven notes, each shown and heard, or the whole riff slowly.
+import { nameStartingWith } from '../shell/accessible-name';
 import './first-songs.css';
 import { registerPlayerStop } from '../audio/players';
 import { playFreq } from '../audio/voices';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill, inEnglish, statusLine } from '../shell/dom';
 import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
 import {
   K499_RIFF_EXERCISE, nextRiffNote, RIFF_SONG, RIFF_STEP_MS, riffFrequency, riffNoteLabel, riffNoteSay,
@@ -35,14 +36,14 @@ export function k499RiffRender(): void {
       ? el('button', {
         class: 'k499-riff-note',
         text: String(fret),
-        attrs: { type: 'button', 'aria-label': riffNoteLabel(i), 'aria-pressed': String(i === current) },
+        attrs: { type: 'button', 'aria-label': nameStartingWith(String(fret), riffNoteLabel(i)), 'aria-pressed': String(i === current) },
         on: { click: () => { k499RiffStop(); showNote(i); } },
       })
       : el('span', { class: 'k499-tab-cell', attrs: { 'aria-hidden': 'true' } }))),
   ]));
   fill(byId('k499RiffNotes')!, rows);
   const summary = byId('k499RiffSummary');
-  if (summary) summary.textContent = `${RIFF_SONG.name} · ${RIFF_SONG.artist} · corde de La`;
+  if (summary) fill(summary, [inEnglish(RIFF_SONG.name), ` · ${RIFF_SONG.artist} · corde de La`]);
 }
 
 function playSlowly(): void {

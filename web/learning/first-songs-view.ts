@@ -6,7 +6,7 @@ import { createGuitarNote } from '../audio/strokes';
 import { changeMode, changeTonic } from '../composer/actions';
 import { setTempoField } from '../composer/controls';
 import { announceComposerChange, prog, setProg } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
+import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../shell/dom';
 import { setMarkup } from '../shell/markup';
 import { showWorkspace } from '../shell/navigation';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
@@ -147,7 +147,7 @@ function renderChoices(song: FirstSong): void {
       attrs: { type: 'button', 'aria-pressed': String(entry === song) },
       on: { click: () => chooseSong(entry.id) },
     }, [
-      el('strong', { text: entry.name }),
+      el('strong', { text: entry.name, attrs: { lang: 'en' } }),
       el('span', { text: `${entry.artist} · ${entry.capo > 0 ? `Capo case ${entry.capo}` : 'Sans capo'}` }),
       el('small', { text: entry.chords.join(' · ') + worked }),
     ]);
@@ -166,7 +166,7 @@ export function k499RenderSongs(): void {
   if (byId('k499SongsWorkspace')?.hidden === false) setCapo(song.capo);
   renderChoices(song);
   const capoText = song.capo > 0 ? `capo case ${song.capo}` : 'sans capo';
-  setText('k499SongSummary', `${song.name} · ${capoText}`);
+  fill(byId('k499SongSummary')!, [inEnglish(song.name), ` · ${capoText}`]);
   setText('k499SongIntro', song.intro);
   byId('k499CapoTip')!.hidden = song.capo === 0;
   setText('k499SongLevel', `COUPLET DÉBUTANT · ${song.capo > 0 ? `CAPO CASE ${song.capo} · ` : 'SANS CAPO · '}${song.meter}`);
@@ -185,9 +185,9 @@ export function k499RenderSongs(): void {
     const length = beatsText(song, beats);
     return el('button', {
       class: 'k499-step',
-      attrs: { type: 'button', 'aria-label': `${part} : ${key}, ${length}`, 'aria-pressed': 'false' },
+      attrs: { type: 'button', 'aria-label': `${key}, ${part} · ${length}`, 'aria-pressed': 'false' },
       on: { click: () => { showStep(step); k499PlaySongChord(key); } },
-    }, [el('strong', { text: key }), el('small', { text: `${part} · ${length}` })]);
+    }, [el('strong', { text: key }), ' ', el('small', { text: `${part} · ${length}` })]);
   }));
   showStep(0);
   say(song.capo > 0

@@ -4,6 +4,7 @@ import { MIRROR, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
 import { k484LeftHanded } from '../theory/neck-state';
 import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../theory/neck-visual';
 import type { K485Position } from './workshop-model';
+import { nameStartingWith } from '../shell/accessible-name';
 
 const STRING_NAMES = ['Mi aigu', 'Si', 'Sol', 'Ré', 'La', 'Mi grave'];
 /** Room left of the nut for the longer string names. */
@@ -63,7 +64,7 @@ export function k485DrawNeck(
       const x = workshopX(size, fret, left);
       const y = rowY(string);
       const node = svg('g', {
-        class: `k485-cell k485-${kind}`, role: 'button', 'aria-label': label,
+        class: `k485-cell k485-${kind}`, role: 'button', 'aria-label': nameStartingWith(String(text), label),
         'data-string': string, 'data-fret': fret,
       });
       if (focusable) node.setAttribute('tabindex', '0');

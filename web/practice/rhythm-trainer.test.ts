@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Timers } from '../audio/scheduler';
+import { plainText } from '../../scripts/typography.mjs';
 import {
   cleanRhythmRecord, k23Judge, k23Recorded, k23Score, k23Stage, k23Tempo, k23Window, K23_TICK_MS, RhythmTest,
 } from './rhythm-trainer';
@@ -45,8 +46,8 @@ describe('tap test scheduling', () => {
     expect(clicks.every((c) => c.when - c.at <= 0.13 + 1e-9 && c.when >= c.at)).toBe(true);
     expect(stages).toContain('Décompte · 4 temps');
     expect(stages).toContain('Décompte · 1 temps');
-    expect(stages).toContain('Joue ! · temps 1 / 16');
-    expect(stages).toContain('Joue ! · temps 16 / 16');
+    expect(stages.map(plainText)).toContain('Joue ! · temps 1 / 16');
+    expect(stages.map(plainText)).toContain('Joue ! · temps 16 / 16');
     expect(overs()).toBe(1);
     expect(running()).toBe(false);
   });
@@ -65,16 +66,16 @@ describe('tap judgement', () => {
     [180, 0, 5, 85, '✓ Bon placement ! Écart mesuré : 85 ms.'],
   ])('%i BPM, correction %i, beat %i at %i ms', (bpm, offset, beat, ms, text) => {
     const { tapAt } = rig(bpm, 4, offset);
-    expect(tapAt(beat, ms)).toBe(text);
+    expect(tapAt(beat, ms)).toEqual(text);
   });
 
   it('refuses early taps, repeated beats and taps after the sixteenth, and counts only hits', () => {
     const { test, tapAt } = rig();
     expect(tapAt(-1, 0)).toBe('Attends la fin des quatre temps de préparation.');
     expect(test.tappedAny).toBe(false);
-    expect(tapAt(0, 20)).toBe('✓ Pile sur le temps ! Écart mesuré : 20 ms.');
-    expect(tapAt(0, 40)).toBe('Déjà enregistré pour ce temps : attends le prochain.');
-    expect(tapAt(1, 300)).toBe('↘ Un peu en retard. Écart mesuré : 300 ms.');
+    expect(tapAt(0, 20)).toEqual('✓ Pile sur le temps ! Écart mesuré : 20 ms.');
+    expect(tapAt(0, 40)).toEqual('Déjà enregistré pour ce temps : attends le prochain.');
+    expect(tapAt(1, 300)).toEqual('↘ Un peu en retard. Écart mesuré : 300 ms.');
     expect(tapAt(16, 0)).toBe('Les seize battements sont terminés.');
     expect(test.good).toBe(1);
     expect(test.tappedAny).toBe(true);

@@ -43,7 +43,7 @@ describe('fingering suggestion', () => {
     [39, 0, 'Note hors des 15 cases visibles : essaie une autre octave ou ajuste le capo.'],
     [80, 0, 'Note hors des 15 cases visibles : essaie une autre octave ou ajuste le capo.'],
   ])('text for pitch %i with capo %i', (pitch, capo, text) => {
-    expect(k23FingeringText(pitch, capo)).toBe(text);
+    expect(k23FingeringText(pitch, capo)).toEqual(text);
   });
 });
 

@@ -34,6 +34,7 @@ import { k482SetupNotation, k49RefreshNotation } from './notation-setting';
 import { wireQuit } from './quit';
 import { wireSoundShortcut } from './navigation';
 import { k46Setup } from './sidebar';
+import { skipLinkSetup } from './skip-link';
 
 export type Setup = readonly [name: string, run: () => void];
 
@@ -66,6 +67,7 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['ui25Setup', ui25Setup],
   ['arr32Setup', arr32Setup],
   ['k46Setup', k46Setup],
+  ['skipLinkSetup', skipLinkSetup],
   ['k47Setup', k47Setup],
   ['academySetup', academySetup],
   ['k482SetupNotation', k482SetupNotation],

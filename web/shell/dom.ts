@@ -36,13 +36,54 @@ export function el<K extends keyof HTMLElementTagNameMap>(
   return node;
 }
 
-/** Replaces an element's children. */
+const FOCUSABLE = 'button:not(:disabled), input:not(:disabled), select:not(:disabled), textarea:not(:disabled), a[href], [tabindex]';
+
+/** Where the focus sits inside `root`, as the child indices leading down to it; null when it is elsewhere. */
+function focusPath(root: Element): number[] | null {
+  const active = document.activeElement;
+  if (!active || active === root || !root.contains(active)) return null;
+  const path: number[] = [];
+  for (let node: Element = active; node !== root && node.parentElement; node = node.parentElement) {
+    path.unshift([...node.parentElement.children].indexOf(node));
+  }
+  return path;
+}
+
+/**
+ * A redraw must not drop the keyboard on the page's body: the focus goes to the control now at the
+ * same place (the same button of the same card), or the nearest one left when the list shrank.
+ */
+function restoreFocus(root: Element, path: number[]): void {
+  if (root.contains(document.activeElement)) return;
+  let node: Element = root;
+  for (const index of path) {
+    const { children } = node;
+    if (!children.length) break;
+    node = children[Math.min(index, children.length - 1)]!;
+  }
+  for (let place: Element | null = node; place && root.contains(place); place = place.parentElement) {
+    const target = place.matches(FOCUSABLE) ? place : place.querySelector(FOCUSABLE);
+    if (target instanceof HTMLElement || target instanceof SVGElement) {
+      target.focus({ preventScroll: true });
+      return;
+    }
+  }
+}
+
+/** An English text inside French ones (a song's title), so that speech reads it in English. */
+export function inEnglish(text: string): HTMLSpanElement {
+  return el('span', { text, attrs: { lang: 'en' } });
+}
+
+/** Replaces an element's children; a focus inside it moves to the replacement of its control. */
 export function fill(target: Element, children: Child[]): void {
+  const path = focusPath(target);
   target.replaceChildren();
   for (const child of children) {
     if (child === null || child === undefined || child === false) continue;
     target.append(typeof child === 'object' ? child : String(child));
   }
+  if (path) restoreFocus(target, path);
 }
 
 /**

@@ -101,6 +101,6 @@ describe('arr32Schedule', () => {
       throw new Error('plus de voix');
     };
     expect(() => arr32Schedule(ctx, { beat: 0, kind: 'kick', energy: 1 }, 0, 0.5, { lead: 85, back: 65 }))
-      .toThrow('Erreur de rendu kick : plus de voix');
+      .toThrow(/^Erreur de rendu kick\s: plus de voix$/);
   });
 });

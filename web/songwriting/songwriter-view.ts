@@ -131,7 +131,7 @@ function sectionCard(section: SwSection, index: number): HTMLElement {
       toolButton('⧉ Dupliquer', `Dupliquer la ${position}`, () => (swDuplicate(songwriter, index) ? commit() : swStatus(FULL))),
       toolButton('✕ Retirer', `Retirer la ${position}`, () => removeSection(section)),
       toolButton('↓ Accords du Studio', `Accords du Studio dans la ${position}`, () => studioChords(section)),
-      toolButton('✎ Insérer les accords', `Insérer un accord dans la ${position}`, () => insertChord(section, lyrics)),
+      toolButton('✎ Insérer les accords', `Insérer les accords dans la ${position}`, () => insertChord(section, lyrics)),
     ]),
     el('p', { class: 'sw-grid', text: gridLine(section) }),
     el('label', { class: 'sw-lyrics' }, ['Paroles et accords intégrés', lyrics]),

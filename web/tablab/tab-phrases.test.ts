@@ -25,7 +25,7 @@ describe('phrase library', () => {
   });
 
   it('names both sizes when a two-bar phrase meets a one-bar selection', () => {
-    expect(tab31InsertRefusal(phrase(8), 1)).toBe(
+    expect(tab31InsertRefusal(phrase(8), 1)).toEqual(
       'Choisis 2 mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : 1).');
     expect(tab31InsertRefusal(phrase(8), 2)).toBeNull();
   });

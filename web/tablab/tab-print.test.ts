@@ -12,6 +12,6 @@ describe('printed tab sheet', () => {
     expect(blocks.map((b) => [b.first, b.last])).toEqual([[1, 12], [13, 24], [25, 30]]);
     expect(blocks[0].rows.map((r) => r.label).join('')).toBe('eBGDAE');
     expect(blocks[0].rows[0].cells[0].mark).toBe('3');
-    expect(blocks[0].durations).toBe('Durées (temps) : 1 · ' + Array(11).fill('0,5').join(' · '));
+    expect(blocks[0].durations).toEqual('Durées (temps) : 1 · ' + Array(11).fill('0,5').join(' · '));
   });
 });

@@ -1,5 +1,6 @@
 // Solo Workshop, edit page: a clickable neck that moves the selected note, fret nudges, length and
 // technique of the selected cell. Every change here can be undone.
+import { nameStartingWith } from '../shell/accessible-name';
 import { byId, el, fill } from '../shell/dom';
 import type { EditResult, TabSelection } from './tab-edits';
 import {
@@ -32,7 +33,7 @@ function neckButton(string: number, fret: number, current: boolean): HTMLButtonE
       type: 'button',
       'aria-pressed': String(current),
       title: TAB26_STRING_LABELS[string].long + ' · case ' + fret,
-      'aria-label': 'Jouer la case ' + fret + ' sur la corde ' + (6 - string),
+      'aria-label': nameStartingWith(String(fret), 'Jouer la case ' + fret + ' sur la corde ' + (6 - string)),
     },
     on: { click: () => move((sel) => tab31MoveNote(sel, string, fret)) },
   });

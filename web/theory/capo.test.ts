@@ -66,9 +66,9 @@ describe('capo', () => {
 
   it('writes the hints for the header panel', async () => {
     const { capo } = await page();
-    expect(capo.capoHint(2)).toBe('Capo case 2 : les formes sont transposées. Les accords restent à leur hauteur réelle.');
-    expect(capo.capoHint(0)).toBe('Sans capodastre : les accords se jouent avec leurs formes habituelles.');
-    expect(capo.capoBootHint(4)).toBe('Capodastre case 4 : formes transposées, accords joués à leur hauteur réelle.');
-    expect(capo.capoBootHint(0)).toBe('Sans capodastre : positions habituelles.');
+    expect(capo.capoHint(2)).toEqual('Capo case 2 : les formes sont transposées. Les accords restent à leur hauteur réelle.');
+    expect(capo.capoHint(0)).toEqual('Sans capodastre : les accords se jouent avec leurs formes habituelles.');
+    expect(capo.capoBootHint(4)).toEqual('Capodastre case 4 : formes transposées, accords joués à leur hauteur réelle.');
+    expect(capo.capoBootHint(0)).toEqual('Sans capodastre : positions habituelles.');
   });
 });

@@ -53,12 +53,12 @@ describe('chord catalogue', () => {
 describe('chord detail texts', () => {
   it('names the notes without capo, the sound and the shape with one', () => {
     const doMajor = { root: 0, quality: 'maj' };
-    expect(chordSubLine(doMajor)).toBe('Notes : Do – Mi – Sol');
+    expect(chordSubLine(doMajor)).toEqual('Notes : Do – Mi – Sol');
     setCapo(3);
-    expect(chordSubLine(doMajor)).toBe('Son réel : Do · position guitare : La · capo 3');
+    expect(chordSubLine(doMajor)).toEqual('Son réel : Do · position guitare : La · capo 3');
     const positions = voicingOptions(doMajor);
     expect(positions[0].shape).toEqual([null, 0, 2, 2, 2, 0]);
-    expect(positionInfo(positions, 0)).toBe(
+    expect(positionInfo(positions, 0)).toEqual(
       `Position 1 / ${positions.length} · Ouverte · cases (de Mi grave à Mi aigu) : × · 0 · 2 · 2 · 2 · 0`,
     );
   });
@@ -69,8 +69,8 @@ describe('chord detail texts', () => {
 
   it('explains the diminished family with its formula and spelled tones', () => {
     expect(chordExplanation({ root: 11, quality: 'dim' })).toMatch(
-      /^Sidim — Diminué\. Formule théorique : 1–♭3–♭5\. Notes de l'accord : Si · Ré · Fa\. Les points dorés/,
+      /^Sidim — Diminué\. Formule théorique\s: 1–♭3–♭5\. Notes de l['’]accord\s: Si · Ré · Fa\. Les points dorés/,
     );
-    expect(chordExplanation({ root: 9, quality: 'min' })).toMatch(/^Lam — Mineur\. Notes de l'accord : Do · Mi · La\. /);
+    expect(chordExplanation({ root: 9, quality: 'min' })).toMatch(/^Lam — Mineur\. Notes de l['’]accord\s: Do · Mi · La\. /);
   });
 });

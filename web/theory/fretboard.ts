@@ -16,6 +16,7 @@ import {
 import { k481NeckVisual, NECK_15, svg } from './neck-visual';
 import { currentPosition } from './positions';
 import { scale } from './scales';
+import { nameStartingWith } from '../shell/accessible-name';
 
 const STRING_NAMES = ['mi', 'si', 'sol', 'ré', 'la', 'MI'];
 
@@ -27,7 +28,7 @@ function cellNode(target: NeckTarget, cell: NeckCell): SVGGElement {
     class: classes.filter(Boolean).join(' '),
     role: 'button',
     tabindex: 0,
-    'aria-label': `${k484NoteLabel(cell.midi)}, corde ${cell.string + 1}, case ${cell.fret}`,
+    'aria-label': nameStartingWith(cell.text, `${k484NoteLabel(cell.midi)}, corde ${cell.string + 1}, case ${cell.fret}`),
     'data-string': cell.string,
     'data-fret': cell.fret,
   });

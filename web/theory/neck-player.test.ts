@@ -33,7 +33,7 @@ describe('neck player', () => {
     k484Arpeggiate('fretboard');
     expect(played.map((n) => n.midi)).toEqual([48, 52, 55, 60, 64]);
     played.forEach((n, i) => expect(n.when).toBeCloseTo(2.025 + 0.31 * i, 9));
-    expect(info.textContent).toBe('Do · C : 5 cordes jouées l’une après l’autre.');
+    expect(info.textContent).toEqual('Do · C : 5 cordes jouées l’une après l’autre.');
   });
 
   it.each([

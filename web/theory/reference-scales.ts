@@ -1,4 +1,5 @@
 // The reference's scales tab: a scale drawn over twelve frets, every note playable from the keyboard.
+import { nameStartingWith } from '../shell/accessible-name';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
 import type { Mode } from '../shell/config';
@@ -46,7 +47,7 @@ function playScaleNote(note: ScaleNote): void {
 }
 
 function noteButton(note: ScaleNote): SVGGElement {
-  const group = svg('g', { class: 'k47-scale-note', role: 'button', tabindex: 0, 'aria-label': noteText(note, ' · ') });
+  const group = svg('g', { class: 'k47-scale-note', role: 'button', tabindex: 0, 'aria-label': nameStartingWith(k482English(note.pc), noteText(note, ' · ')) });
   group.append(
     svg('circle', { cx: note.x, cy: note.y, r: 15, fill: note.isRoot ? ROOT_FILL : TONE_FILL, class: note.isRoot ? 'k47-root' : 'k47-tone' }),
     svg('text', { x: note.x, y: note.y + 4, 'text-anchor': 'middle', 'font-size': 12, 'font-weight': 700, fill: '#1d140c' }, k482English(note.pc)),

@@ -12,7 +12,7 @@ describe('positions', () => {
   it('lists A2 on the low string at fret 5, then the open A string', () => {
     const positions = live45Positions(45, STANDARD);
     expect(positions).toEqual([{ string: 0, fret: 5 }, { string: 1, fret: 0 }]);
-    expect(positionsText(positions)).toBe('Positions possibles : corde 6 · case 5  |  corde 5 · case 0');
+    expect(positionsText(positions)).toEqual('Positions possibles : corde 6 · case 5  |  corde 5 · case 0');
   });
 
   it('finds no place for C6 within twelve frets', () => {

@@ -18,6 +18,7 @@ import { idleListeners, pitchListeners } from './pitch-listeners';
 import { liveStatus, microphone, tunerSettingsState, tunerStart, tunerStop } from './tuner-state';
 import { tunerChange } from './tuner-view';
 import { cleanTunerSettings, stringNumber, tuningNotes } from './tunings';
+import { nameStartingWith } from '../shell/accessible-name';
 
 export type Live45Mode = 'tuner' | 'notes' | 'practice';
 
@@ -70,7 +71,7 @@ export function live45DrawFretboard(): void {
       return el('td', { class: fret === 0 ? 'live45-open' : '' }, [el('button', {
         class: classes,
         text: cellName(midi),
-        attrs: { type: 'button', 'aria-label': `${label}, corde ${stringNumber(string)}, case ${fret}` },
+        attrs: { type: 'button', 'aria-label': nameStartingWith(cellName(midi), `${label}, corde ${stringNumber(string)}, case ${fret}`) },
         on: { click: () => {
           k484PlayMidi(midi);
           setText('live45Position', `${label} · ${tunerHz(midi).toFixed(1)} Hz · corde ${stringNumber(string)} · case ${fret}.`);

@@ -191,14 +191,14 @@ describe('microphone start and stop', () => {
     const start = t.mic.start();
     t.requests[0].reject(error);
     await start;
-    expect(t.lastStatus()).toBe(`error: ${text}`);
+    expect(t.lastStatus()).toEqual(`error: ${text}`);
     expect(t.mic.running || t.mic.starting).toBe(false);
   });
 
   it('reports a browser without capture', async () => {
     const t = setup({ noCapture: true });
     await t.mic.start();
-    expect(t.lastStatus()).toBe(`error: Microphone indisponible : ${MIC_TEXTS.noCapture}`);
+    expect(t.lastStatus()).toEqual(`error: Microphone indisponible : ${MIC_TEXTS.noCapture}`);
   });
 
   it('says nothing about a refusal that arrives after the user stopped', async () => {
@@ -289,7 +289,7 @@ describe('Android host path', () => {
   it('reports a host that throws, and a host failure', async () => {
     const t = setup({ host: { tunerStart: () => { throw new Error('boom'); } } });
     await t.mic.start();
-    expect(t.lastStatus()).toBe('error: Erreur Android : boom');
+    expect(t.lastStatus()).toEqual('error: Erreur Android : boom');
     const u = hostSetup();
     const start = u.mic.start();
     u.mic.nativeStatus('Permission refusée', false);

@@ -61,7 +61,7 @@ describe('display texts', () => {
     [{ cents: -12, inTune: false }, '↑ Trop grave · tends légèrement la corde'],
     [{ cents: 12, inTune: false }, '↓ Trop aigu · détends légèrement la corde'],
   ])('feedback for %j', (reading, text) => {
-    expect(tunerFeedbackText(reading)).toBe(text);
+    expect(tunerFeedbackText(reading)).toEqual(text);
   });
 
   it.each([

@@ -58,14 +58,16 @@ export function tunerDrawStrings(): void {
   fill(box, notes.map((midi, index) => {
     const [name, sub] = stringNames(midi);
     const verified = stringCheck.verified.has(index);
-    const label = `Corde ${stringNumber(index)} : ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
+    const label = `${stringNumber(index)} · ${name} ${sub} : corde ${stringNumber(index)}, ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
     return el('button', {
       class: `tuner-string${index === lit ? ' lit' : ''}${verified ? ' verified' : ''}`,
       attrs: { type: 'button', 'aria-label': label, 'aria-pressed': String(mode === 'manual' && index === selected) },
       on: { click: () => tunerChange({ mode: 'manual', selected: index }) },
     }, [
       el('span', { class: 'tuner-string-number', text: String(stringNumber(index)), attrs: { 'aria-hidden': 'true' } }),
+      ' ',
       el('span', { class: 'tuner-string-name', text: name }),
+      ' ',
       el('span', { class: 'tuner-string-sub', text: sub }),
       el('span', { class: 'tuner-string-check', text: verified ? '✓' : '', attrs: { 'aria-hidden': 'true' } }),
     ]);

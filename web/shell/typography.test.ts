@@ -1,0 +1,63 @@
+import { describe, expect, it } from 'vitest';
+import { mendSource, mendText, plainText } from '../../scripts/typography.mjs';
+
+const N = '\u202f';
+const B = '\u00a0';
+
+describe('French typography', () => {
+  it.each([
+    ['Corde 6 : Mi2', `Corde 6${B}: Mi2`],
+    ['Prêt ? Joue !', `Prêt${N}? Joue${N}!`],
+    ['deux doigts ; alterne', `deux doigts${N}; alterne`],
+    ['Essaie « accords » ou « chanson ».', `Essaie «${B}accords${B}» ou «${B}chanson${B}».`],
+    ['Quitter l\'application', 'Quitter l’application'],
+    ['Vonk\'a 5.0 : accueil', `Vonk’a 5.0${B}: accueil`],
+    // Already set, or not French punctuation: left alone.
+    [`Prêt${N}? Oui${B}: l’accord`, `Prêt${N}? Oui${B}: l’accord`],
+    ['10:30 · a:hover · x ?y · a != b', '10:30 · a:hover · x ?y · a != b'],
+    ['Temps :', `Temps${B}:`],
+  ])('%j', (text, expected) => {
+    expect(mendText(text).mended).toBe(expected);
+    expect(mendText(expected).faults).toEqual([]);
+  });
+
+  it('mends the texts of TypeScript and never its code', () => {
+    const source = [
+      "// Une note : jamais lue ; l'auteur",
+      "const a = ok ? 'Erreur : ' + b : c;",
+      "const re = /x : y/g, r = n / 2 / m;",
+      "status(`Lecture impossible : ${ok ? 'oui' : \"non\"} ; fin`);",
+      "const q = 'Quitter l\\'application ?';",
+      "const sel = '.workspace :is(a)';",
+    ].join('\n');
+    const { mended, faults } = mendSource(source, 'ts');
+    expect(mended.split('\n')).toEqual([
+      "// Une note : jamais lue ; l'auteur",
+      `const a = ok ? 'Erreur${B}: ' + b : c;`,
+      'const re = /x : y/g, r = n / 2 / m;',
+      `status(\`Lecture impossible${B}: \${ok ? 'oui' : "non"}${N}; fin\`);`,
+      `const q = 'Quitter l’application${N}?';`,
+      "const sel = '.workspace :is(a)';",
+    ]);
+    expect(faults.map((f) => f.line)).toEqual([2, 4, 4, 5, 5]);
+  });
+
+  it('mends the text and readable attributes of HTML and never its ids, classes, styles or scripts', () => {
+    const source = [
+      '<p id="a : b" class="x ; y" title="Aide : ici">Joue ! C\'est « facile ».</p>',
+      '<!-- include: a.html -->',
+      '<style>a :hover { color: red ; }</style>',
+      '<input placeholder="Titre ?" aria-label="Nom : titre" data-x="k : v">',
+    ].join('\n');
+    expect(mendSource(source, 'html').mended.split('\n')).toEqual([
+      `<p id="a : b" class="x ; y" title="Aide${B}: ici">Joue${N}! C’est «${B}facile${B}».</p>`,
+      '<!-- include: a.html -->',
+      '<style>a :hover { color: red ; }</style>',
+      `<input placeholder="Titre${N}?" aria-label="Nom${B}: titre" data-x="k : v">`,
+    ]);
+  });
+
+  it('reads set texts as plain ones, for tests that compare texts', () => {
+    expect(plainText(`Vonk’a${B}: «${B}oui${B}»${N}?`)).toBe("Vonk'a : « oui » ?");
+  });
+});
