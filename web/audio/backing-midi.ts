@@ -9,13 +9,14 @@ import { chordStrokeNotes, PLUCK_PEAK } from './strokes';
 
 export const GUITAR_PROGRAMS: Record<InstrumentKey, number> = { nylon: 24, folk: 25, clean: 27, drive: 29 };
 export const BASS_PROGRAM = 33;
-export const GM_DRUMS = { kick: 36, snare: 38, hat: 42 } as const;
+export const GM_DRUMS: Record<string, number> = { kick: 36, snare: 38, hat: 42 };
 const DRUM_BEATS = 0.25;
 
 /** One event of an accompaniment, with the level its voice plays it at. */
 export interface BackingHit {
   beat: number;
-  kind: 'guitar' | 'bass' | 'kick' | 'snare' | 'hat';
+  /** guitar, bass or a drum; any other kind is no part of the accompaniment. */
+  kind: string;
   chord?: unknown;
   mark?: string;
   level: number;
@@ -40,7 +41,7 @@ export function backingMidiParts(hits: readonly BackingHit[], bpm: number, instr
   const bass = hits.filter((hit) => hit.kind === 'bass' && hit.chord)
     .map((hit) => ({ beat: hit.beat, beats: BASS_NOTE_SECONDS / beatSec, midi: bassMidi(hit.chord as Chord), level: hit.level }));
   const drums = hits.flatMap((hit) =>
-    hit.kind === 'kick' || hit.kind === 'snare' || hit.kind === 'hat' ? [{ beat: hit.beat, beats: DRUM_BEATS, midi: GM_DRUMS[hit.kind], level: hit.level }] : []);
+    Object.hasOwn(GM_DRUMS, hit.kind) ? [{ beat: hit.beat, beats: DRUM_BEATS, midi: GM_DRUMS[hit.kind], level: hit.level }] : []);
   const parts: MidiPart[] = [
     { name: 'Guitare', channel: 0, program: GUITAR_PROGRAMS[isInstrument(instrument) ? instrument : 'folk'], notes: guitar },
     { name: 'Basse', channel: 1, program: BASS_PROGRAM, notes: bass },

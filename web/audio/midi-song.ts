@@ -43,6 +43,28 @@ export function midiText(text: string): string {
   return text.normalize('NFD').replace(/\p{M}+/gu, '').replace(/[’‘]/g, '\'').replace(/[^\x20-\x7e]/g, ' ').trim().slice(0, 120);
 }
 
+const BEND_STEPS = 8;
+
+/**
+ * A note's bend as pitch-bend events. `points` give the pitch in semitones `at` seconds after the note's
+ * start; each glide from the previous point is linear in semitones, as an exponential ramp of the playback
+ * rate is. The bend returns to rest at the note's end.
+ */
+export function bendSteps(beat: number, beats: number, points: readonly { at: number; semitones: number }[], beatSec: number): MidiBend[] {
+  if (!points.length) return [];
+  const bends: MidiBend[] = [{ beat, semitones: 0 }];
+  let from = { at: 0, semitones: 0 };
+  for (const point of points) {
+    for (let i = 1; i <= BEND_STEPS; i++) {
+      const at = from.at + ((point.at - from.at) * i) / BEND_STEPS;
+      bends.push({ beat: beat + at / beatSec, semitones: from.semitones + ((point.semitones - from.semitones) * i) / BEND_STEPS });
+    }
+    from = point;
+  }
+  if (from.semitones !== 0) bends.push({ beat: beat + beats, semitones: 0 });
+  return bends;
+}
+
 export const midiVelocity = (level: number): number => Math.round(clamp(level, 0, 1) * 126) + 1;
 
 const tick = (beat: number) => Math.max(0, Math.round(beat * MIDI_TICKS_PER_BEAT));
