@@ -1,0 +1,236 @@
+// Plain-text tablature, as tabs travel on forums and in messages: six lines from the high e to the low E,
+// bar lines every four beats, technique letters around the frets. Reading it back checks the whole text
+// first and names the line and column of anything it cannot read.
+import { TAB26_MAX_FRET, TAB26_MAX_STEPS, tab26EmptyStep, tab27PriorFret, type Riff, type TabStep, type Tech } from './tab-model';
+
+/** High e first, as the lines are written. */
+const LINE_NAMES = ['e', 'B', 'G', 'D', 'A', 'E'];
+export const TEXT_TAB_MAX_CHARS = 20000;
+/** Steps read from a text tab take the grid's usual half beat. */
+const STEP_BEATS = 0.5;
+
+function token(steps: readonly TabStep[], index: number, string: number): string {
+  const step = steps[index];
+  const fret = step.notes[string];
+  if (fret === null) return '';
+  const tech = step.tech[string];
+  const prior = tech === 's' ? tab27PriorFret(steps, index, string) : null;
+  const before = tech === 'h' ? 'h' : tech === 'p' ? 'p' : tech === 's' ? (prior !== null && prior > fret ? '\\' : '/') : '';
+  const after = tech === 'b' ? 'b' : tech === 'v' ? '~' : '';
+  return before + fret + after;
+}
+
+/** The riff as text: a title line, then the six strings with a bar line every four beats. */
+export function tab26TextTab(riff: Riff): string {
+  const { steps } = riff;
+  const tokens = steps.map((_, index) => Array.from({ length: 6 }, (__, string) => token(steps, index, string)));
+  const width = 1 + Math.max(1, ...tokens.flat().map((text) => text.length));
+  const bars = new Set<number>();
+  let beats = 0;
+  steps.forEach((step, index) => {
+    beats += step.beats;
+    if (index < steps.length - 1 && Math.abs(beats / 4 - Math.round(beats / 4)) < 1e-9) bars.add(index);
+  });
+  const lines = LINE_NAMES.map((name, line) => {
+    const string = 5 - line;
+    const cells = tokens.map((cell, index) => cell[string].padEnd(width, '-') + (bars.has(index) ? '|' : ''));
+    return `${name}|${cells.join('')}|`;
+  });
+  return [`${riff.name || 'Riff'} · ${riff.bpm} BPM`, ...lines, ''].join('\n');
+}
+
+export interface TextTabReading {
+  riff: Riff;
+  /** Steps beyond the grid's 64 that were left out. */
+  cut: number;
+  /** Dead notes (x), read as silences. */
+  dead: number;
+}
+
+export type TextTabResult = { ok: true; reading: TextTabReading } | { ok: false; reason: string };
+
+const FILLER = new Set(['-', '—', '–', '―', ' ', '(', ')', '*', '.', '=']);
+const DASHES = /[-—–―=]{3}/;
+/** An optional string name (letter, French name or number) and its separator, before the body. */
+const NAME = /^\s*(?:(?:[eEbBgGdDaA]|mi|si|sol|ré|re|la|Mi|Si|Sol|Ré|Re|La|MI|SI|SOL|RÉ|RE|LA)[#b]?|[1-6])?\s*[|:]?/;
+const TITLE = /^(.*?)\s*·\s*(\d{2,3})\s*BPM\s*$/;
+
+interface TabLine {
+  /** 1-based line number in the pasted text, and the column where the body starts (0-based). */
+  number: number;
+  offset: number;
+  body: string;
+}
+
+interface Note {
+  column: number;
+  /** Column just past the token. */
+  end: number;
+  fret: number;
+  tech: Tech;
+}
+
+const where = (line: TabLine, index: number) => `ligne ${line.number}, colonne ${line.offset + index + 1}`;
+
+function isTabLine(text: string): boolean {
+  const body = text.replace(NAME, '');
+  return DASHES.test(body) || (/^\s*\S{1,3}\s*\|/.test(text) && /\|.*[-—–]/.test(text));
+}
+
+/** The body of a line, its trailing words (x2, a comment) set aside. */
+function bodyOf(text: string, number: number): TabLine {
+  const name = text.match(NAME)?.[0] ?? '';
+  let body = text.slice(name.length);
+  const last = Math.max(...['|', '-', '—', '–', '―'].map((mark) => body.lastIndexOf(mark)));
+  const tail = body.slice(last + 1);
+  if (!/^[0-9hpbrs/\\~xX]*$/.test(tail)) body = body.slice(0, last + 1);
+  return { number, offset: name.length, body: body.replace(/\s+$/, '') };
+}
+
+type LineReading = { notes: Note[]; dead: number[] } | { error: string };
+
+function readLine(line: TabLine, bars: ReadonlySet<number>): LineReading {
+  const notes: Note[] = [];
+  const dead: number[] = [];
+  const text = line.body;
+  let i = 0;
+  while (i < text.length) {
+    const char = text[i];
+    if (bars.has(i) || FILLER.has(char) || char === '|') {
+      i++;
+      continue;
+    }
+    if (char === 'x' || char === 'X') {
+      dead.push(i++);
+      continue;
+    }
+    const start = i;
+    let tech: Tech = 'none';
+    if ('hp/\\s'.includes(char) && /[0-9]/.test(text[i + 1] ?? '')) {
+      tech = char === 'h' ? 'h' : char === 'p' ? 'p' : 's';
+      i++;
+    } else if ('hpbr/\\s~'.includes(char)) {
+      // A technique letter standing alone between fillers changes nothing.
+      i++;
+      continue;
+    }
+    if (!/[0-9]/.test(text[i] ?? '')) return { error: `${where(line, i)}\u00a0: « ${text[i]} » n’est pas une case de tablature.` };
+    const digits = /^[0-9]{1,2}/.exec(text.slice(i))![0];
+    const fret = Number(digits);
+    if (fret > TAB26_MAX_FRET) return { error: `${where(line, i)}\u00a0: case ${fret} hors du manche (0 à ${TAB26_MAX_FRET}).` };
+    i += digits.length;
+    if (text[i] === 'b') {
+      if (tech === 'none') tech = 'b';
+      // The target fret and a release (7b9r7) are part of the bend.
+      i += /^b[0-9]{0,2}(?:r[0-9]{0,2})?/.exec(text.slice(i))![0].length;
+    }
+    if (text[i] === '~') {
+      if (tech === 'none') tech = 'v';
+      while (text[i] === '~') i++;
+    }
+    notes.push({ column: start, end: i, fret, tech });
+  }
+  return { notes, dead };
+}
+
+/** Columns where most lines of the block have a bar line. */
+function barColumns(lines: readonly TabLine[]): Set<number> {
+  const count = new Map<number, number>();
+  for (const line of lines) [...line.body].forEach((char, i) => char === '|' && count.set(i, (count.get(i) ?? 0) + 1));
+  return new Set([...count].filter(([, n]) => n >= 4).map(([i]) => i));
+}
+
+interface Block {
+  /** Per string, low Mi first. */
+  notes: Note[][];
+  dead: number;
+  length: number;
+}
+
+function readBlock(lines: readonly TabLine[]): Block | { error: string } {
+  const bars = barColumns(lines);
+  const notes: Note[][] = [];
+  let dead = 0;
+  for (const line of lines) {
+    const reading = readLine(line, bars);
+    if ('error' in reading) return reading;
+    notes.unshift(reading.notes.map((note) => ({ ...note, column: note.column - countBelow(bars, note.column), end: note.end - countBelow(bars, note.end) })));
+    dead += reading.dead.length;
+  }
+  const length = Math.max(...lines.map((line) => line.body.length - countBelow(bars, line.body.length)));
+  return { notes, dead, length };
+}
+
+const countBelow = (bars: ReadonlySet<number>, column: number) => [...bars].filter((bar) => bar < column).length;
+
+/** Steps of one block: the narrowest gap between separate notes is one step. */
+function blockSteps(block: Block): TabStep[] {
+  const all = block.notes.flat().sort((a, b) => a.column - b.column);
+  const starts = [...new Set(all.map((note) => note.column))];
+  const gaps: number[] = [];
+  for (let i = 1; i < starts.length; i++) {
+    const previous = all.filter((note) => note.column === starts[i - 1]);
+    // Notes written against each other (5h7) are one step apart whatever their width.
+    if (previous.every((note) => note.end < starts[i])) gaps.push(starts[i] - starts[i - 1]);
+  }
+  const widest = Math.max(1, ...all.map((note) => note.end - note.column));
+  const unit = gaps.length ? Math.min(...gaps) : widest + 1;
+  const index = new Map<number, number>();
+  let step = starts.length ? Math.floor(starts[0] / unit) : 0;
+  starts.forEach((column, i) => {
+    if (i > 0) step += Math.max(1, Math.round((column - starts[i - 1]) / unit));
+    index.set(column, step);
+  });
+  const last = starts.length ? step + Math.max(0, Math.floor((block.length - starts[starts.length - 1]) / unit) - 1) : Math.floor(block.length / unit) - 1;
+  const steps = Array.from({ length: Math.max(0, last + 1) }, () => tab26EmptyStep(STEP_BEATS));
+  block.notes.forEach((notes, string) => {
+    for (const note of notes) {
+      const target = steps[index.get(note.column)!];
+      if (target.notes[string] !== null) continue;
+      target.notes[string] = note.fret;
+      target.tech[string] = note.tech;
+    }
+  });
+  return steps;
+}
+
+/** Reads a pasted tab into steps; `current` gives the name and tempo when the text names none. */
+export function tab26ReadTextTab(text: string, current: Pick<Riff, 'name' | 'bpm'>): TextTabResult {
+  if (text.length > TEXT_TAB_MAX_CHARS) return { ok: false, reason: `Texte trop long (${TEXT_TAB_MAX_CHARS / 1000} ko maximum).` };
+  const rows = text.replace(/\r\n?/g, '\n').replace(/\t/g, '    ').split('\n');
+  const blocks: TabLine[][] = [];
+  let run: TabLine[] = [];
+  const close = () => {
+    if (run.length) blocks.push(run);
+    run = [];
+  };
+  rows.forEach((row, i) => (isTabLine(row) ? run.push(bodyOf(row, i + 1)) : close()));
+  close();
+  const wrong = blocks.find((block) => block.length !== 6);
+  if (wrong) return { ok: false, reason: `Ligne ${wrong[0].number}\u00a0: ${wrong.length} lignes de tablature à la suite, il en faut six (de mi aigu à Mi grave).` };
+  if (!blocks.length) return { ok: false, reason: 'Aucune tablature à six lignes trouvée dans ce texte.' };
+  const steps: TabStep[] = [];
+  let dead = 0;
+  for (const lines of blocks) {
+    const block = readBlock(lines);
+    if ('error' in block) return { ok: false, reason: block.error };
+    steps.push(...blockSteps(block));
+    dead += block.dead;
+  }
+  if (!steps.some((step) => step.notes.some((fret) => fret !== null))) return { ok: false, reason: 'Cette tablature ne contient aucune note.' };
+  const title = rows.find((row) => row.trim())?.match(TITLE);
+  const riff: Riff = {
+    name: title ? title[1].slice(0, 80) : current.name,
+    bpm: title && Number(title[2]) >= 40 && Number(title[2]) <= 200 ? Number(title[2]) : current.bpm,
+    steps: steps.slice(0, TAB26_MAX_STEPS),
+  };
+  return { ok: true, reading: { riff, cut: Math.max(0, steps.length - TAB26_MAX_STEPS), dead } };
+}
+
+/** What the import says once the grid is filled. */
+export function tab26TextTabReport(reading: TextTabReading): string {
+  const parts = [`✓ Tablature lue\u00a0: ${reading.riff.steps.length} colonnes d’un demi-temps.`];
+  if (reading.cut) parts.push(`La grille s’arrête à ${TAB26_MAX_STEPS} colonnes\u00a0: ${reading.cut} colonne${reading.cut > 1 ? 's' : ''} de la fin coupée${reading.cut > 1 ? 's' : ''}.`);
+  if (reading.dead) parts.push(`${reading.dead} note${reading.dead > 1 ? 's' : ''} étouffée${reading.dead > 1 ? 's' : ''} (x) lue${reading.dead > 1 ? 's' : ''} comme silence${reading.dead > 1 ? 's' : ''}.`);
+  return parts.join(' ');
+}
