@@ -34,7 +34,8 @@ export function tab26TextTab(riff: Riff): string {
   const lines = LINE_NAMES.map((name, line) => {
     const string = 5 - line;
     const cells = tokens.map((cell, index) => cell[string].padEnd(width, '-') + (bars.has(index) ? '|' : ''));
-    return `${name}|${cells.join('')}|`;
+    // One dash before the first column, as tabs are usually written.
+    return `${name}|-${cells.join('')}|`;
   });
   return [`${riff.name || 'Riff'} · ${riff.bpm} BPM`, ...lines, ''].join('\n');
 }
@@ -50,9 +51,10 @@ export interface TextTabReading {
 export type TextTabResult = { ok: true; reading: TextTabReading } | { ok: false; reason: string };
 
 const FILLER = new Set(['-', '—', '–', '―', ' ', '(', ')', '*', '.', '=']);
-const DASHES = /[-—–―=]{3}/;
+const DASH = /[-—–―=]/g;
 /** An optional string name (letter, French name or number) and its separator, before the body. */
-const NAME = /^\s*(?:(?:[eEbBgGdDaA]|mi|si|sol|ré|re|la|Mi|Si|Sol|Ré|Re|La|MI|SI|SOL|RÉ|RE|LA)[#b]?|[1-6])?\s*[|:]?/;
+const NAME = /^\s*(?:(?:[eEbBgGdDaA]|mi|si|sol|ré|re|la|Mi|Si|Sol|Ré|Re|La|MI|SI|SOL|RÉ|RE|LA)[#b]?|[1-6])?\s*(?:[|:]\s*)?/;
+const TAB_MARKS = /^[-—–―=0-9hpbrsxX~/\\|()*.]+$/;
 const TITLE = /^(.*?)\s*·\s*(\d{2,3})\s*BPM\s*$/;
 
 interface TabLine {
@@ -72,9 +74,11 @@ interface Note {
 
 const where = (line: TabLine, index: number) => `ligne ${line.number}, colonne ${line.offset + index + 1}`;
 
+/** Mostly dashes after an optional string name, or a named string barred and made of tab marks only: a chord line or a lyric is neither. */
 function isTabLine(text: string): boolean {
-  const body = text.replace(NAME, '');
-  return DASHES.test(body) || (/^\s*\S{1,3}\s*\|/.test(text) && /\|.*[-—–]/.test(text));
+  const body = text.replace(NAME, '').replace(/\s+/g, '');
+  const dashes = body.match(DASH)?.length ?? 0;
+  return (dashes >= 3 && dashes >= 0.3 * body.length) || (/^\s*\S{1,3}\s*\|/.test(text) && dashes > 0 && TAB_MARKS.test(body));
 }
 
 /** The body of a line, its trailing words (x2, a comment) set aside. */
@@ -163,20 +167,32 @@ function readBlock(lines: readonly TabLine[]): Block | { error: string } {
 
 const countBelow = (bars: ReadonlySet<number>, column: number) => [...bars].filter((bar) => bar < column).length;
 
-/** Steps of one block: the narrowest gap between separate notes is one step. */
-function blockSteps(block: Block): TabStep[] {
-  const all = block.notes.flat().sort((a, b) => a.column - b.column);
-  const starts = [...new Set(all.map((note) => note.column))];
+const startsOf = (block: Block) => [...new Set(block.notes.flat().map((note) => note.column))].sort((a, b) => a - b);
+
+/**
+ * The narrowest gap between separate notes of all blocks is one step; notes written against each other
+ * (5h7) are one step apart whatever their width. A tab written here (its title line names the tempo) has
+ * every step as wide as its widest note and a dash: silences then come back whatever the notes' spacing.
+ */
+function stepUnit(blocks: readonly Block[], own: boolean): number {
   const gaps: number[] = [];
-  for (let i = 1; i < starts.length; i++) {
-    const previous = all.filter((note) => note.column === starts[i - 1]);
-    // Notes written against each other (5h7) are one step apart whatever their width.
-    if (previous.every((note) => note.end < starts[i])) gaps.push(starts[i] - starts[i - 1]);
+  let widest = 1;
+  for (const block of blocks) {
+    const all = block.notes.flat();
+    const starts = startsOf(block);
+    widest = Math.max(widest, ...all.map((note) => note.end - note.column));
+    for (let i = 1; i < starts.length; i++) {
+      if (all.every((note) => note.column !== starts[i - 1] || note.end < starts[i])) gaps.push(starts[i] - starts[i - 1]);
+    }
   }
-  const widest = Math.max(1, ...all.map((note) => note.end - note.column));
-  const unit = gaps.length ? Math.min(...gaps) : widest + 1;
+  return gaps.length && !own ? Math.min(...gaps) : widest + 1;
+}
+
+/** Steps of one block; the first column after the bar line is the usual leading dash. */
+function blockSteps(block: Block, unit: number): TabStep[] {
+  const starts = startsOf(block);
   const index = new Map<number, number>();
-  let step = starts.length ? Math.floor(starts[0] / unit) : 0;
+  let step = starts.length ? Math.floor(Math.max(0, starts[0] - 1) / unit) : 0;
   starts.forEach((column, i) => {
     if (i > 0) step += Math.max(1, Math.round((column - starts[i - 1]) / unit));
     index.set(column, step);
@@ -206,19 +222,22 @@ export function tab26ReadTextTab(text: string, current: Pick<Riff, 'name' | 'bpm
   };
   rows.forEach((row, i) => (isTabLine(row) ? run.push(bodyOf(row, i + 1)) : close()));
   close();
-  const wrong = blocks.find((block) => block.length !== 6);
+  // One or two dashed lines are rules or separators, not strings.
+  const systems = blocks.filter((block) => block.length > 2);
+  const wrong = systems.find((block) => block.length !== 6);
   if (wrong) return { ok: false, reason: `Ligne ${wrong[0].number}\u00a0: ${wrong.length} lignes de tablature à la suite, il en faut six (de mi aigu à Mi grave).` };
-  if (!blocks.length) return { ok: false, reason: 'Aucune tablature à six lignes trouvée dans ce texte.' };
-  const steps: TabStep[] = [];
-  let dead = 0;
-  for (const lines of blocks) {
+  if (!systems.length) return { ok: false, reason: 'Aucune tablature à six lignes trouvée dans ce texte.' };
+  const read: Block[] = [];
+  for (const lines of systems) {
     const block = readBlock(lines);
     if ('error' in block) return { ok: false, reason: block.error };
-    steps.push(...blockSteps(block));
-    dead += block.dead;
+    read.push(block);
   }
-  if (!steps.some((step) => step.notes.some((fret) => fret !== null))) return { ok: false, reason: 'Cette tablature ne contient aucune note.' };
   const title = rows.find((row) => row.trim())?.match(TITLE);
+  const unit = stepUnit(read, Boolean(title));
+  const steps = read.flatMap((block) => blockSteps(block, unit));
+  const dead = read.reduce((sum, block) => sum + block.dead, 0);
+  if (!steps.some((step) => step.notes.some((fret) => fret !== null))) return { ok: false, reason: 'Cette tablature ne contient aucune note.' };
   const riff: Riff = {
     name: title ? title[1].slice(0, 80) : current.name,
     bpm: title && Number(title[2]) >= 40 && Number(title[2]) <= 200 ? Number(title[2]) : current.bpm,
