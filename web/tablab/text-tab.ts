@@ -212,7 +212,7 @@ function blockSteps(block: Block, unit: number): TabStep[] {
 
 /** Reads a pasted tab into steps; `current` gives the name and tempo when the text names none. */
 export function tab26ReadTextTab(text: string, current: Pick<Riff, 'name' | 'bpm'>): TextTabResult {
-  if (text.length > TEXT_TAB_MAX_CHARS) return { ok: false, reason: `Texte trop long (${TEXT_TAB_MAX_CHARS / 1000} ko maximum).` };
+  if (text.length > TEXT_TAB_MAX_CHARS) return { ok: false, reason: `Texte trop long (${TEXT_TAB_MAX_CHARS.toLocaleString('fr-FR')} caractères maximum).` };
   const rows = text.replace(/\r\n?/g, '\n').replace(/\t/g, '    ').split('\n');
   const blocks: TabLine[][] = [];
   let run: TabLine[] = [];
