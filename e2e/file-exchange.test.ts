@@ -103,6 +103,7 @@ describe('files shared with other programs', () => {
     expect((await row(0)).slice(0, 2)).toEqual(['3', '—']);
     expect((await row(1)).slice(1, 3)).toEqual(['0', 'h2']);
     expect((await row(2)).slice(4, 6)).toEqual(['2', '0']);
+    await page.locator('.tab26-tips').screenshot({ path: 'build/e2e-tab-exchange.png' });
   });
 
   it('writes the song as ChordPro and reads a sheet back only once the user agrees', async () => {
@@ -132,5 +133,6 @@ describe('files shared with other programs', () => {
     expect(await cards.nth(0).locator('textarea').inputValue()).toBe('un commentaire');
     expect(await cards.nth(1).locator('textarea').inputValue()).toBe('[Do]Sur le pont d’Avi[Sol]gnon');
     expect(await page.locator('#swPreview .sw-chord').allTextContents()).toContain('H7');
+    await page.locator('.sw-song').screenshot({ path: 'build/e2e-songwriter-chordpro.png' });
   });
 });
