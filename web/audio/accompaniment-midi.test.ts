@@ -4,21 +4,15 @@ import { loadShippedConfig } from '../theory/config-fixture';
 import { accompanimentMidi } from './accompaniment-midi';
 import { midiFileBytes, midiVelocity } from './midi-song';
 import { readMidi } from './midi-reading';
+import { clearPlayed, played } from './voice-recorder';
 import { k33BuildRhythmEvents } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { cleanRhythmSettings, type RhythmSettings } from './rhythm-settings';
 
-// The voices are replaced by recorders: what the transport would play is what they are asked to play.
-const played = vi.hoisted(() => ({ guitar: [] as number[][], bass: [] as number[][], drums: [] as [string, number, number][] }));
-vi.mock('./guitar', async (original) => ({
-  ...(await original<typeof import('./guitar')>()),
-  guitarSampleNote: (_ctx: unknown, midi: number, when: number, volume: number) => played.guitar.push([midi, when, volume]),
-}));
-vi.mock('./bass', async (original) => ({
-  ...(await original<typeof import('./bass')>()),
-  bassStroke: (_ctx: unknown, chord: { root: number }, time: number, level: number) => played.bass.push([36 + chord.root, time, level]),
-}));
-vi.mock('./drums', () => ({ drumHit: (_ctx: unknown, kind: string, time: number, level: number) => played.drums.push([kind, time, level]) }));
+// The voices are replaced by recorders: what the player would sound is what they are asked to play.
+vi.mock('./guitar', async (original) => (await import('./voice-recorder')).recordingGuitar(await original<object>()));
+vi.mock('./bass', async (original) => (await import('./voice-recorder')).recordingBass(await original<object>()));
+vi.mock('./drums', async () => (await import('./voice-recorder')).recordingDrums());
 
 beforeAll(() => {
   loadShippedConfig();
@@ -33,9 +27,7 @@ const QUEUE = [LAM, FA, DO, REST, SOL].map((chord) => ({ chord, beats: chord.bea
 
 /** What the transport's voices receive for the queue, times in seconds from the start. */
 function transportPlays(settings: RhythmSettings) {
-  played.guitar = [];
-  played.bass = [];
-  played.drums = [];
+  clearPlayed();
   const beatSec = 60 / settings.bpm;
   const plan = k33BuildRhythmEvents(QUEUE, settings, { bass: settings.bass, drums: settings.drums });
   for (const event of plan.events) k33ScheduleRhythmEvent({} as BaseAudioContext, event, event.beat * beatSec, settings);

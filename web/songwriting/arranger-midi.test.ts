@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { makeSoundBus } from '../audio/bus';
 import { midiFileBytes, midiVelocity } from '../audio/midi-song';
 import { readMidi } from '../audio/midi-reading';
+import { clearPlayed, played } from '../audio/voice-recorder';
 import { recordingContext } from '../audio/recording-context';
 import { setCapo } from '../theory/capo';
 import { loadShippedConfig } from '../theory/config-fixture';
@@ -10,17 +11,10 @@ import { arr32Midi } from './arranger-midi';
 import { arr32Clean } from './arranger-model';
 import { arr32Schedule } from './arranger-voice';
 
-// The accompaniment voices record what they are asked to play; the solo plays on a recording context.
-const played = vi.hoisted(() => ({ guitar: [] as number[][], bass: [] as number[][], drums: [] as [string, number, number][] }));
-vi.mock('../audio/guitar', async (original) => ({
-  ...(await original<typeof import('../audio/guitar')>()),
-  guitarSampleNote: (_ctx: unknown, midi: number, when: number, volume: number) => played.guitar.push([midi, when, volume]),
-}));
-vi.mock('../audio/bass', async (original) => ({
-  ...(await original<typeof import('../audio/bass')>()),
-  bassStroke: (_ctx: unknown, chord: { root: number }, time: number, level: number) => played.bass.push([36 + chord.root, time, level]),
-}));
-vi.mock('../audio/drums', () => ({ drumHit: (_ctx: unknown, kind: string, time: number, level: number) => played.drums.push([kind, time, level]) }));
+// The voices are replaced by recorders: what the player would sound is what they are asked to play.
+vi.mock('../audio/guitar', async (original) => (await import('../audio/voice-recorder')).recordingGuitar(await original<object>()));
+vi.mock('../audio/bass', async (original) => (await import('../audio/voice-recorder')).recordingBass(await original<object>()));
+vi.mock('../audio/drums', async () => (await import('../audio/voice-recorder')).recordingDrums());
 
 
 const step = (string: number, fret: number, tech = 'none', beats = 1) => {
@@ -56,14 +50,8 @@ describe('the arrangement as a MIDI file', () => {
     const tick = (time: number) => Math.round((time / beatSec) * file.ticksPerBeat);
 
     const { fake, ctx } = recordingContext(8000, 0);
-    fake.createBuffer = (_channels: number, length: number, rate: number) => {
-      const data = new Float32Array(length);
-      return { length, sampleRate: rate, duration: length / rate, copyToChannel: () => undefined, getChannelData: () => data };
-    };
     makeSoundBus(ctx);
-    played.guitar = [];
-    played.bass = [];
-    played.drums = [];
+    clearPlayed();
     for (const event of arr32BuildEvents(PROJECT, rhythm).events) arr32Schedule(ctx, event, event.beat * beatSec, beatSec, PROJECT);
     const soloSources = fake.nodes.filter((node) => node.kind === 'source');
 

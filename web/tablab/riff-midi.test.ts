@@ -41,10 +41,6 @@ const EMOTION = { emotion: 40, vibrato: 54 };
 /** What the tab player's voice plays for one pass of the riff, on a recording context. */
 function voicePlays(riff: Riff) {
   const { fake, ctx } = recordingContext(8000, 0);
-  fake.createBuffer = (_channels: number, length: number, rate: number) => {
-    const data = new Float32Array(length);
-    return { length, sampleRate: rate, duration: length / rate, copyToChannel: () => undefined, getChannelData: () => data };
-  };
   for (const note of tab26PassPlan(riff.steps, 0, riff.steps.length - 1, riff.bpm, 100, null).notes) {
     tab27PlayNote(ctx, riff.steps, note.step, note.string, 1 + note.time, note.seconds, note.volume, EMOTION);
   }
