@@ -80,7 +80,17 @@ export interface ChordProReading {
 
 export type ChordProResult = { ok: true; reading: ChordProReading } | { ok: false; reason: string };
 
-const DIRECTIVE = /^\s*\{\s*([A-Za-z_][\w-]*)\s*(?:[:\s]\s*([^]*?))?\s*\}\s*$/;
+/** "{name}", "{name: value}" or "{name value}"; read without a backtracking pattern, whatever the line's length. */
+function directiveOf(line: string): { name: string; value: string } | null {
+  const trimmed = line.trim();
+  if (!trimmed.startsWith('{') || !trimmed.endsWith('}')) return null;
+  const inner = trimmed.slice(1, -1).trimStart();
+  const name = /^[A-Za-z_][\w-]*/.exec(inner)?.[0];
+  const rest = name ? inner.slice(name.length) : '';
+  if (!name || (rest && !/^[:\s]/.test(rest))) return null;
+  return { name, value: rest.replace(/^\s*:?/, '').trim() };
+}
+
 const ALIASES: Record<string, string> = {
   t: 'title', st: 'subtitle', c: 'comment', ci: 'comment', cb: 'comment', comment_italic: 'comment', comment_box: 'comment', highlight: 'comment',
   soc: 'start_of_chorus', eoc: 'end_of_chorus', sov: 'start_of_verse', eov: 'end_of_verse', sob: 'start_of_bridge', eob: 'end_of_bridge',
@@ -91,8 +101,11 @@ const HEADING_TYPES: [RegExp, SwType][] = [
   [/^(intro|introduction)\b/i, 'intro'], [/^(verse|couplet)\b/i, 'couplet'], [/^(pre-?chorus|pré-?refrain|chorus|refrain)\b/i, 'refrain'],
   [/^(bridge|pont)\b/i, 'pont'], [/^(solo|instrumental|interlude)\b/i, 'solo'], [/^(outro|fin|ending|coda)\b/i, 'outro'],
 ];
-/** "[Verse 1]", "Refrain :", "Chorus:": a line that only names a section. */
-const HEADING = /^\s*\[?\s*([^\]:]{2,40}?)\s*\]?\s*:?\s*$/;
+/** "[Verse 1]", "Refrain :", "Chorus:": a short line that only names a section. */
+const HEADING = /^\[?\s*([^\]:]{2,40}?)\s*\]?\s*:?$/;
+const HEADING_MAX = 46;
+/** Longer lines are lyrics or prose, never a line of chord names. */
+const CHORD_LINE_MAX = 400;
 const BAR_TOKENS = /^(\||\|\||-|\/|%|\(?x\d+\)?|\d+x|n\.?c\.?)$/i;
 
 interface Draft {
@@ -109,7 +122,7 @@ interface Draft {
 
 /** A line of chord names only (and bar marks), with each chord's column; null for any other line. */
 function chordLine(line: string): { column: number; name: string }[] | null {
-  if (!line.trim() || line.includes('[') || line.includes('{')) return null;
+  if (line.length > CHORD_LINE_MAX || !line.trim() || line.includes('[') || line.includes('{')) return null;
   const chords: { column: number; name: string }[] = [];
   for (const match of line.matchAll(/\S+/g)) {
     if (BAR_TOKENS.test(match[0])) continue;
@@ -121,18 +134,24 @@ function chordLine(line: string): { column: number; name: string }[] | null {
 
 /** Chords over a lyric line, set inline where they stood. */
 function mergeChords(chords: readonly { column: number; name: string }[], lyric: string): string {
-  let merged = lyric;
-  for (const { column, name } of [...chords].reverse()) {
-    let at = Math.min(column, merged.length);
+  const widest = Math.max(lyric.length, ...chords.map((chord) => chord.column));
+  const padded = lyric.padEnd(widest, ' ');
+  const pieces: string[] = [];
+  let from = 0;
+  for (const { column, name } of chords) {
+    let at = Math.max(from, column);
     // A chord written over the space before a word belongs to the word.
-    if (merged[at] === ' ' && /\S/.test(merged[at + 1] ?? '')) at++;
-    merged = merged.padEnd(at, ' ').slice(0, at) + `[${name}]` + merged.slice(at);
+    if (padded[at] === ' ' && /\S/.test(padded[at + 1] ?? '')) at++;
+    pieces.push(padded.slice(from, at), `[${name}]`);
+    from = at;
   }
-  return merged.replace(/\s+$/, '');
+  pieces.push(padded.slice(from));
+  return pieces.join('').trimEnd();
 }
 
 function headingType(line: string): { type: SwType; title: string } | null {
-  const match = HEADING.exec(line);
+  const trimmed = line.trim();
+  const match = trimmed.length <= HEADING_MAX ? HEADING.exec(trimmed) : null;
   if (!match) return null;
   const text = match[1].trim();
   const found = HEADING_TYPES.find(([pattern]) => pattern.test(text));
@@ -155,6 +174,14 @@ function readGrid(value: string): TimedEntry[] | null {
   }
   return entries;
 }
+
+const trimNewlines = (text: string) => {
+  let start = 0;
+  let end = text.length;
+  while (text[start] === '\n') start++;
+  while (end > start && text[end - 1] === '\n') end--;
+  return text.slice(start, end);
+};
 
 /** Reads a whole ChordPro or chords-over-lyrics text; `fallbackTitle` names a song whose text names none. */
 export function swReadChordPro(text: string, fallbackTitle: string): ChordProResult {
@@ -180,10 +207,10 @@ export function swReadChordPro(text: string, fallbackTitle: string): ChordProRes
   for (let i = 0; i < rows.length; i++) {
     const row = rows[i];
     if (/^\s*#/.test(row)) continue;
-    const directive = DIRECTIVE.exec(row);
+    const directive = directiveOf(row);
     if (directive) {
-      const name = ALIASES[directive[1].toLowerCase()] ?? directive[1].toLowerCase();
-      const value = directive[2] ?? '';
+      const name = ALIASES[directive.name.toLowerCase()] ?? directive.name.toLowerCase();
+      const { value } = directive;
       const start = /^start_of_(verse|chorus|bridge)$/.exec(name);
       if (name === 'title') title = value.trim();
       else if (name === 'artist') author = value.trim();
@@ -227,7 +254,7 @@ export function swReadChordPro(text: string, fallbackTitle: string): ChordProRes
     const chords = overLyrics ? chordLine(row) : null;
     if (chords) {
       const next = rows[i + 1];
-      const lyric = next !== undefined && next.trim() && !chordLine(next) && !DIRECTIVE.test(next) && !headingType(next) && !/^\s*#/.test(next);
+      const lyric = next !== undefined && next.trim() && !chordLine(next) && !directiveOf(next) && !headingType(next) && !/^\s*#/.test(next);
       if (lyric) i++;
       content(lyric ? mergeChords(chords, next) : chords.map((chord) => `[${chord.name}]`).join(' '));
       continue;
@@ -237,13 +264,13 @@ export function swReadChordPro(text: string, fallbackTitle: string): ChordProRes
       if (current && (current as Draft).lines.length) current = null;
       continue;
     }
-    content(row.replace(/\s+$/, ''));
+    content(row.trimEnd());
   }
 
   let unknownChords = 0;
   const sections: SwSection[] = drafts.slice(0, SW_MAX_SECTIONS).map((draft) => {
     const joined = draft.lines.join('\n');
-    const lyrics = draft.environment ? joined : joined.replace(/^\n+|\n+$/g, '');
+    const lyrics = draft.environment ? joined : trimNewlines(joined);
     const tags = [...lyrics.matchAll(TAG)].map((tag) => chordFromName(tag[1]));
     unknownChords += tags.filter((chord) => !chord).length;
     const grid = draft.grid ?? (draft.own ? [] : null) ?? tags.filter((chord): chord is ChordOrRest => chord !== null && !('rest' in chord)).map((chord) => k33Chord(chord));

@@ -55,6 +55,7 @@ const DASH = /[-—–―=]/g;
 /** An optional string name (letter, French name or number) and its separator, before the body. */
 const NAME = /^\s*(?:(?:[eEbBgGdDaA]|mi|si|sol|ré|re|la|Mi|Si|Sol|Ré|Re|La|MI|SI|SOL|RÉ|RE|LA)[#b]?|[1-6])?\s*(?:[|:]\s*)?/;
 const TAB_MARKS = /^[-—–―=0-9hpbrsxX~/\\|()*.]+$/;
+const TITLE_MAX = 120;
 const TITLE = /^(.*?)\s*·\s*(\d{2,3})\s*BPM\s*$/;
 
 interface TabLine {
@@ -88,7 +89,7 @@ function bodyOf(text: string, number: number): TabLine {
   const last = Math.max(...['|', '-', '—', '–', '―'].map((mark) => body.lastIndexOf(mark)));
   const tail = body.slice(last + 1);
   if (!/^[0-9hpbrs/\\~xX]*$/.test(tail)) body = body.slice(0, last + 1);
-  return { number, offset: name.length, body: body.replace(/\s+$/, '') };
+  return { number, offset: name.length, body: body.trimEnd() };
 }
 
 type LineReading = { notes: Note[]; dead: number[] } | { error: string };
@@ -153,19 +154,23 @@ interface Block {
 
 function readBlock(lines: readonly TabLine[]): Block | { error: string } {
   const bars = barColumns(lines);
+  // Bar columns before each column, counted once.
+  const widest = Math.max(...lines.map((line) => line.body.length));
+  const counts = new Int32Array(widest + 1);
+  for (let i = 1; i <= widest; i++) counts[i] = counts[i - 1] + (bars.has(i - 1) ? 1 : 0);
+  const below = (column: number) => counts[Math.min(column, widest)];
   const notes: Note[][] = [];
   let dead = 0;
   for (const line of lines) {
     const reading = readLine(line, bars);
     if ('error' in reading) return reading;
-    notes.unshift(reading.notes.map((note) => ({ ...note, column: note.column - countBelow(bars, note.column), end: note.end - countBelow(bars, note.end) })));
+    notes.unshift(reading.notes.map((note) => ({ ...note, column: note.column - below(note.column), end: note.end - below(note.end) })));
     dead += reading.dead.length;
   }
-  const length = Math.max(...lines.map((line) => line.body.length - countBelow(bars, line.body.length)));
+  const length = Math.max(...lines.map((line) => line.body.length - below(line.body.length)));
   return { notes, dead, length };
 }
 
-const countBelow = (bars: ReadonlySet<number>, column: number) => [...bars].filter((bar) => bar < column).length;
 
 const startsOf = (block: Block) => [...new Set(block.notes.flat().map((note) => note.column))].sort((a, b) => a - b);
 
@@ -233,7 +238,8 @@ export function tab26ReadTextTab(text: string, current: Pick<Riff, 'name' | 'bpm
     if ('error' in block) return { ok: false, reason: block.error };
     read.push(block);
   }
-  const title = rows.find((row) => row.trim())?.match(TITLE);
+  const first = rows.find((row) => row.trim()) ?? '';
+  const title = first.length <= TITLE_MAX ? TITLE.exec(first) : null;
   const unit = stepUnit(read, Boolean(title));
   const steps = read.flatMap((block) => blockSteps(block, unit));
   const dead = read.reduce((sum, block) => sum + block.dead, 0);
