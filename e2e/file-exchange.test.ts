@@ -34,7 +34,7 @@ function midiSummary(bytes: Buffer) {
 }
 
 describe('files shared with other programs', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('downloads the progression, the song and the Sound Studio source as MIDI files', async () => {
     const { page } = app;
@@ -63,6 +63,7 @@ describe('files shared with other programs', () => {
 
   it('downloads the arrangement as MIDI, one track per lane with its sections', async () => {
     const { page } = app;
+    await openApp(page);
     await goSidebar(page, 'arranger');
     await page.locator('#arr32Workspace').waitFor({ state: 'visible' });
     const file = await download(page, '#arr32ExportMidi');
@@ -74,6 +75,7 @@ describe('files shared with other programs', () => {
 
   it('moves a riff out as MIDI and text tab, and reads a pasted tab into the grid', async () => {
     const { page } = app;
+    await openApp(page);
     await goSidebar(page, 'tab');
     await page.selectOption('#tab26Preset', 'rock');
     await page.click('#tab26PresetLoad');
@@ -108,6 +110,7 @@ describe('files shared with other programs', () => {
 
   it('writes the song as ChordPro and reads a sheet back only once the user agrees', async () => {
     const { page } = app;
+    await openApp(page);
     await goSidebar(page, 'writer');
     await page.waitForSelector('#songwriterWorkspace:not([hidden])');
     await page.fill('#swTitle', 'Avant');
