@@ -28,7 +28,8 @@ export function recordedSample(instrument: string, midi: number): RecordedNote |
 
 const RECORDED_CUTOFF = 14000;
 const RECORDED_CAP = 7;
-const MUTED_CAP = 0.14;
+/** How long a muted stroke sounds, in seconds. */
+export const MUTED_CAP = 0.14;
 
 /** Schedules one guitar note; the source starts at `when`, or 3 ms from now when that has passed. */
 export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: number, volume: number, muted = false): void {

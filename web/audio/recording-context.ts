@@ -69,7 +69,11 @@ export class RecordingContext {
   createDelay = () => this.make('delay', ['delayTime']);
   createStereoPanner = () => this.make('panner', ['pan']);
   createDynamicsCompressor = () => this.make('compressor', ['threshold', 'knee', 'ratio', 'attack', 'release']);
-  createBuffer = (_channels: number, length: number, sampleRate: number) => ({ length, sampleRate, duration: length / sampleRate, copyToChannel: () => undefined });
+  /** One zeroed channel shared by every channel number: enough for the voices that fill their buffers. */
+  createBuffer = (_channels: number, length: number, sampleRate: number) => {
+    const data = new Float32Array(length);
+    return { length, sampleRate, duration: length / sampleRate, copyToChannel: () => undefined, getChannelData: () => data };
+  };
 }
 
 /** The fake as the context type the code under test expects. */

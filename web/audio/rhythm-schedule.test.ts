@@ -11,13 +11,9 @@ beforeAll(() => {
   loadShippedConfig();
 });
 
-/** A recording context whose buffers hold samples, as the noise needs. */
+/** A recording context with its sound bus. */
 function context(sampleRate = 48000, now = 1) {
   const { fake, ctx } = recordingContext(sampleRate, now);
-  fake.createBuffer = (_channels: number, length: number, rate: number) => {
-    const data = new Float32Array(length);
-    return { length, sampleRate: rate, duration: length / rate, copyToChannel: () => undefined, getChannelData: () => data };
-  };
   makeSoundBus(ctx);
   return { fake, ctx };
 }

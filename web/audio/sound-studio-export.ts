@@ -1,5 +1,6 @@
 // The Sound Studio's WAV export: the chosen source's queue rendered offline, then saved.
 import { fileDownload } from '../composer/file-download';
+import { songFileName } from '../composer/project-slug';
 import { songQueue } from '../composer/song-model';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
 import { prog } from '../composer/state';
@@ -14,17 +15,24 @@ import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from 
 import type { QueueItem } from './transport';
 import { pcm16Wave, waveFileName } from './wav';
 
-const exportStatus = statusLine('soundExportStatus');
+export const exportStatus = statusLine('soundExportStatus');
 
-type WaveSource = 'progression' | 'song' | 'songwriter';
+export type WaveSource = 'progression' | 'song' | 'songwriter';
 
-const SOURCES: Record<WaveSource, { queue: () => QueueItem[]; title: () => string }> = {
-  progression: { queue: () => prog.map((entry) => ({ chord: entry, beats: entry.beats })), title: () => 'Vonka_Progression' },
-  song: { queue: () => songQueue(songSections, songPlan), title: () => songTitle },
-  songwriter: { queue: () => swSongQueue(songwriter), title: () => songwriter.title },
+interface Source {
+  queue: () => QueueItem[];
+  title: () => string;
+  /** The MIDI file's name, after the source's own JSON file. */
+  midiName: () => string;
+}
+
+export const SOURCES: Record<WaveSource, Source> = {
+  progression: { queue: () => prog.map((entry) => ({ chord: entry, beats: entry.beats })), title: () => 'Vonka_Progression', midiName: () => 'ma_progression_vonka.mid' },
+  song: { queue: () => songQueue(songSections, songPlan), title: () => songTitle, midiName: () => songFileName(songTitle, 'mid') },
+  songwriter: { queue: () => swSongQueue(songwriter), title: () => songwriter.title, midiName: () => songFileName(songwriter.title, 'mid') },
 };
 
-function chosenSource(): WaveSource {
+export function chosenSource(): WaveSource {
   const value = byId<HTMLSelectElement>('soundExportSource')?.value;
   return value === 'song' || value === 'songwriter' ? value : 'progression';
 }

@@ -5,7 +5,8 @@ import { byId, statusLine } from '../shell/dom';
 import { VONKA_INSTRUMENTS } from './instruments';
 import { mixerRestore, mixerRestored, mixerSave, mixerState, type MixerState } from './mixer';
 import { previewQueue } from './rhythm-texts';
-import { exportWave } from './sound-studio-export';
+import { exportAccompanimentMidi } from './midi-export';
+import { chosenSource, exportStatus, exportWave } from './sound-studio-export';
 import { levelLabel, panLabel } from './sound-studio-texts';
 import { playArrangement } from './transport';
 
@@ -67,6 +68,7 @@ export function setupSoundStudio(): void {
   input('ambience')?.addEventListener('change', (event) => changed('ambience', (event.target as HTMLInputElement).checked));
   byId('soundPreview')?.addEventListener('click', preview);
   byId('soundExportWav')?.addEventListener('click', () => void exportWave());
+  byId('soundExportMidi')?.addEventListener('click', () => exportAccompanimentMidi(chosenSource(), exportStatus));
   showMixer();
   mixerSetStatus('Sélectionne un instrument, règle les pistes, puis lance un aperçu ou exporte un WAV.');
 }

@@ -20,6 +20,8 @@ export interface StrokeNote {
 }
 
 const SPREAD: Record<string, number> = { X: 0.008, U: 0.013 };
+/** A single plucked string at full level: the loudest note a stroke gives. */
+export const PLUCK_PEAK = 0.085;
 
 /** The notes of one stroke of `shape` (six frets or nulls, low string first) above the capo. */
 export function strokeNotes(shape: readonly (number | null)[], capo: number, mark: string, time: number, level: number): StrokeNote[] {
@@ -30,7 +32,7 @@ export function strokeNotes(shape: readonly (number | null)[], capo: number, mar
   if (!played.length) return [];
   if (/^[0-5]$/.test(mark)) {
     const midi = played[Math.min(Number(mark), played.length - 1)];
-    return [{ midi, when: time, volume: 0.085 * level, muted: false }];
+    return [{ midi, when: time, volume: PLUCK_PEAK * level, muted: false }];
   }
   // A muted stroke skips the lowest string; an upstroke takes the highest four, from the top down.
   const picked = mark === 'X' ? played.slice(1, 5) : mark === 'U' ? played.slice(-4).reverse() : played;
@@ -44,10 +46,14 @@ export function strokeNotes(shape: readonly (number | null)[], capo: number, mar
   });
 }
 
-/** One stroke of the chord's remembered position at `time`; a rest or an unplayable chord is silent. */
+/** The notes of one stroke of the chord's remembered position at `time`; none for a rest or an unplayable chord. */
+export function chordStrokeNotes(chord: unknown, time: number, mark: string, level: number): StrokeNote[] {
+  if (!chord || k33IsRest(chord)) return [];
+  return strokeNotes(voicing(chord as Chord), capo, mark, time, level);
+}
+
 export function guitarStroke(ctx: BaseAudioContext, chord: unknown, time: number, mark: string, level: number): void {
-  if (!chord || k33IsRest(chord)) return;
-  for (const note of strokeNotes(voicing(chord as Chord), capo, mark, time, level)) {
+  for (const note of chordStrokeNotes(chord, time, mark, level)) {
     createGuitarNote(ctx, note.midi, note.when, note.volume, note.muted);
   }
 }

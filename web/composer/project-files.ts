@@ -1,8 +1,9 @@
 // The file buttons of project files and backups: the composer's, the home page's and, when present,
 // the settings page's. The home dashboard's setup wires them, then finishes a pending restore.
+import { exportAccompanimentMidi } from '../audio/midi-export';
 import { byId } from '../shell/dom';
 import { dash21Backup, dash21ImportFile } from './backup-actions';
-import { loadJSON, saveJSON, saveTXT } from './project-actions';
+import { loadJSON, saveJSON, saveTXT, setStatus } from './project-actions';
 import './song-view';
 
 /** A hidden file input behind a button; cleared after each choice so the same file can be chosen again. */
@@ -19,6 +20,7 @@ function wireFileInput(buttonIds: string[], inputId: string, open: (file: File |
 
 export function wireProjectFiles(): void {
   byId('saveJson')?.addEventListener('click', saveJSON);
+  byId('saveMidi')?.addEventListener('click', () => exportAccompanimentMidi('progression', setStatus));
   byId('saveTxt')?.addEventListener('click', saveTXT);
   wireFileInput(['loadJson'], 'loadFile', (file) => file && void loadJSON(file));
   for (const id of ['dash21Backup', 'k412Backup']) byId(id)?.addEventListener('click', dash21Backup);

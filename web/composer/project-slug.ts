@@ -5,12 +5,12 @@ export function songDisplayTitle(title: string): string {
   return title.trim() || SONG_FILE_FALLBACK;
 }
 
-export function songFileName(title: string): string {
+export function songFileName(title: string, extension = 'json'): string {
   const part = songDisplayTitle(title)
     .normalize('NFD')
     .replace(/[\u0300-\u036f]/g, '')
     .replace(/[^A-Za-z0-9_-]+/g, '_')
     .replace(/^_+|_+$/g, '')
     .slice(0, 64);
-  return `Vonka_${part || SONG_FILE_FALLBACK}.json`;
+  return `Vonka_${part || SONG_FILE_FALLBACK}.${extension}`;
 }

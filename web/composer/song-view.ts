@@ -1,6 +1,7 @@
 // The song panel: section selectors and cards, the plan, playback with its live display, the text
 // sheet and the song's project files. Titles and labels only ever reach the page as text.
 import './song.css';
+import { exportAccompanimentMidi } from '../audio/midi-export';
 import { stop } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
@@ -319,6 +320,7 @@ export function setupSongPanel(): void {
   on('songStop', 'click', () => stop());
   on('songExport', 'click', exportSong);
   on('songSaveJson', 'click', saveSongJSON);
+  on('songSaveMidi', 'click', () => exportAccompanimentMidi('song', songStatus));
   on('songOpenJson', 'click', () => byId('songOpenFile')?.click());
   on('songOpenFile', 'change', (event) => {
     const input = event.target as HTMLInputElement;

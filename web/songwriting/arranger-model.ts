@@ -165,12 +165,12 @@ export function arr32SoloStartBars(section: Arr32Section): number {
 const FILE_NAME_MAX = 55;
 
 /** The export's file name: the title without accents, in letters, digits, "_", "-" and single "_" for spaces. */
-export function arr32FileName(title: string): string {
+export function arr32FileName(title: string, extension = 'wav'): string {
   const safe = (title || 'Ma_chanson')
     .normalize('NFD')
     .replace(/\p{M}/gu, '')
     .replace(/[^A-Za-z0-9_ -]/g, '')
     .replace(/\s+/g, '_')
     .slice(0, FILE_NAME_MAX);
-  return `Vonka_3_6_${safe || 'Vonka_Arrangement'}.wav`;
+  return `Vonka_3_6_${safe || 'Vonka_Arrangement'}.${extension}`;
 }

@@ -1,6 +1,9 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
 // Playback is one look-ahead loop over the event list; the export schedules the whole list offline.
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { MIDI_TYPE } from '../audio/midi-export';
+import { midiFileBytes } from '../audio/midi-song';
+import { mixerState } from '../audio/mixer';
 import { offlineContextClass, renderOffline, yieldToPage } from '../audio/offline-render';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
@@ -10,6 +13,7 @@ import { fileDownload } from '../composer/file-download';
 import { hostPresent } from '../shell/host-bridge';
 import { exposeForTests } from '../shell/test-hooks';
 import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-events';
+import { arr32Midi } from './arranger-midi';
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
@@ -165,6 +169,15 @@ export async function arr32Export(): Promise<void> {
     view?.exporting(false);
     view?.progress(null);
   }
+}
+
+/** The arrangement as a MIDI file: no rendering, so no length limit beyond the arrangement's own. */
+export function arr32ExportMidi(): void {
+  const song = arr32Midi(arr32Project, rhythmSettings(), mixerState.instrument);
+  if (!song.parts.length) return view?.status('Ajoute des accords avant l’export.');
+  const name = arr32FileName(arr32Project.title, 'mid');
+  fileDownload(name, midiFileBytes(song), MIDI_TYPE);
+  view?.status(`↓ Export MIDI demandé\u00a0: ${name}`);
 }
 
 exposeForTests('arr32State', arr32State);

@@ -21,7 +21,7 @@ import {
   arr32BarsText, arr32CleanSolo, arr32DurationText, arr32Number, arr32SectionBars, arr32SectionBeats, arr32TotalBars,
   ARR32_NAME_MAX, ARR32_TITLE_MAX, type Arr32Section,
 } from './arranger-model';
-import { arr32Export, arr32Halt, arr32Play, arr32SetPlayerView, arr32Stop } from './arranger-player';
+import { arr32Export, arr32ExportMidi, arr32Halt, arr32Play, arr32SetPlayerView, arr32Stop } from './arranger-player';
 import {
   arr32Load, arr32Project, arr32Save, arr32Select, arr32Selected, arr32SetProject, connectArrangerView,
 } from './arranger-state';
@@ -273,6 +273,7 @@ function wirePlayer(): void {
     status('■ Lecture arrêtée.');
   });
   exporter?.addEventListener('click', () => void arr32Export());
+  byId('arr32ExportMidi')?.addEventListener('click', arr32ExportMidi);
 }
 
 export function arr32Setup(): void {

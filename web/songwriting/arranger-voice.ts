@@ -22,6 +22,44 @@ const LOWPASS: Record<string, number> = { nylon: 2900, drive: 4800 };
 const semitones = (n: number) => 2 ** (n / 12);
 const SILENT = 0.0001;
 
+/** A bend's pitch in semitones above the note, `at` seconds after its start. */
+export interface BendPoint {
+  at: number;
+  semitones: number;
+}
+
+export interface Arr32SoloNote {
+  midi: number;
+  /** Seconds after the step's place on the clock (its feel). */
+  offset: number;
+  length: number;
+  peak: number;
+  /** A bend's rise and, on a long note, its release; empty for any other note. */
+  bend: BendPoint[];
+}
+
+/** The loudest a lead note gets: full lead volume, intensity and dynamics. */
+export const SOLO_PEAK = 0.17;
+
+/** What a lead note plays, before any sound: pitch, place, length, level and bend. */
+export function arr32SoloNote(event: Arr32Event, beatSec: number, lead: number): Arr32SoloNote | null {
+  const step = event.steps?.[event.step ?? 0];
+  if (!step) return null;
+  const string = event.string ?? 0;
+  const length = clamp((event.beats ?? 0.5) * beatSec * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
+  const dyn = Number.isFinite(step.dyn) ? clamp(step.dyn, 0.25, 1.25) : 0.85;
+  const bend = step.tech[string] !== 'b' ? [] : length > 0.6
+    ? [{ at: 0.45 * length, semitones: 2 }, { at: 0.9 * length, semitones: 0 }]
+    : [{ at: 0.45 * length, semitones: 2 }];
+  return {
+    midi: tab26NoteMidi(string, event.fret ?? 0, capo),
+    offset: (step.feel || 0) * beatSec,
+    length,
+    peak: Math.max(0.0002, SOLO_PEAK * (lead / 100) * event.energy * dyn),
+    bend,
+  };
+}
+
 /** One lead note: `t` is the step's place on the clock, `beatSec` the length of a beat. */
 export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: number, beatSec: number, lead: number): void {
   const steps = event.steps ?? [];
@@ -29,10 +67,10 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   const step = steps[index];
   const string = event.string ?? 0;
   const fret = event.fret ?? 0;
-  if (!step) return;
-  const midi = tab26NoteMidi(string, fret, capo);
-  const length = clamp((event.beats ?? 0.5) * beatSec * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
-  const start = Math.max(t + (step.feel || 0) * beatSec, ctx.currentTime + 0.004);
+  const note = arr32SoloNote(event, beatSec, lead);
+  if (!step || !note) return;
+  const { midi, length, peak } = note;
+  const start = Math.max(t + note.offset, ctx.currentTime + 0.004);
 
   const instrument = mixerState.instrument || 'folk';
   const recorded = recordedSample(instrument, midi);
@@ -44,8 +82,6 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   filter.type = 'lowpass';
   filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 7200, start);
 
-  const dyn = Number.isFinite(step.dyn) ? clamp(step.dyn, 0.25, 1.25) : 0.85;
-  const peak = Math.max(0.0002, 0.17 * (lead / 100) * event.energy * dyn);
   const gain = ctx.createGain();
   gain.gain.setValueAtTime(SILENT, start);
   gain.gain.exponentialRampToValueAtTime(peak, start + 0.009);
@@ -68,9 +104,8 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   rate.setValueAtTime(prior === null ? base : base * semitones(prior - fret), start);
   if (prior !== null) {
     rate.exponentialRampToValueAtTime(base, start + clamp(0.45 * length, 0.05, 0.2));
-  } else if (tech === 'b') {
-    rate.exponentialRampToValueAtTime(base * semitones(2), start + 0.45 * length);
-    if (length > 0.6) rate.exponentialRampToValueAtTime(base, start + 0.9 * length);
+  } else {
+    for (const point of note.bend) rate.exponentialRampToValueAtTime(base * semitones(point.semitones), start + point.at);
   }
   if (tech === 'v' || step.vib) {
     for (let i = 1; i <= 8; i++) {
@@ -81,22 +116,30 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   source.stop(start + length + 0.02);
 }
 
+const BACK_SHARES = { guitar: 0.54, bass: 0.74, drums: 0.66 };
+
+/** The level of an accompaniment event: the backing volume, the section's intensity and the part's share. */
+export function arr32BackLevel(event: Arr32Event, back: number): number {
+  const share = event.kind === 'guitar' || event.kind === 'bass' ? BACK_SHARES[event.kind] : BACK_SHARES.drums;
+  return share * (back / 100) * event.energy;
+}
+
 /** Schedules `event` at `t`; a failing voice is reported with the kind of event it was playing. */
 export function arr32Schedule(ctx: BaseAudioContext, event: Arr32Event, t: number, beatSec: number, levels: Arr32Levels): void {
-  const back = (levels.back / 100) * event.energy;
+  const level = arr32BackLevel(event, levels.back);
   try {
     switch (event.kind) {
       case 'guitar':
-        guitarStroke(ctx, event.chord, t, event.mark ?? 'D', 0.54 * back);
+        guitarStroke(ctx, event.chord, t, event.mark ?? 'D', level);
         break;
       case 'bass':
-        bassStroke(ctx, event.chord, t, 0.74 * back);
+        bassStroke(ctx, event.chord, t, level);
         break;
       case 'solo':
         arr32PlaySolo(ctx, event, t, beatSec, levels.lead);
         break;
       default:
-        drumHit(ctx, event.kind, t, 0.66 * back);
+        drumHit(ctx, event.kind, t, level);
     }
   } catch (error) {
     throw new Error(`Erreur de rendu ${event.kind} : ${error instanceof Error ? error.message : String(error)}`);

@@ -24,6 +24,7 @@ import {
 import { swAddExample, swDuplicate, swImportComposer, swMove, swSongQueue, type SwQueueItem } from './songwriter-sections';
 import { swComposePreview } from './songwriter-sheet';
 import { wireStage } from './songwriter-stage';
+import { chordProSetup } from './chordpro-view';
 import { connectSongwriterView, songwriter, swPersist, swRestore, SW_KEY } from './songwriter-state';
 import { swInsertIndex, swInsertTag } from './songwriter-tags';
 
@@ -212,6 +213,7 @@ export function swInitialize(): void {
   byId('swImportLegacy')?.addEventListener('click', importComposer);
   byId('swSave')?.addEventListener('click', saveProject);
   byId('swOpen')?.addEventListener('click', () => byId('loadJson')?.click());
+  chordProSetup(swStatus);
   byId('swPlay')?.addEventListener('click', play);
   byId('swStop')?.addEventListener('click', () => {
     stop();

@@ -5,6 +5,7 @@ import { byId } from '../shell/dom';
 import { openEntry } from '../shell/navigation';
 import { tab26FilesSetup } from './tab-files-view';
 import { selectedCell } from './tab-grid';
+import { tabExchangeSetup } from './tab-exchange-view';
 import { tab26LibrarySetup } from './tab-library-view';
 import { tab31VariantsSetup } from './solo-variants-view';
 import { tab31ReadPhrases } from './tab-phrases-store';
@@ -24,6 +25,7 @@ export function k498TabSetup(): void {
     jumpTo(byId('tab31Frame'), byId('tab31Frame')?.querySelector<HTMLElement>('[role="tab"][aria-selected="true"]')));
   tab26LibrarySetup();
   tab26FilesSetup();
+  tabExchangeSetup();
   for (const id of ['tab27Print', 'tab27PrintTips']) byId(id)?.addEventListener('click', tab27Print);
   byId('tab26GoNeck')?.addEventListener('click', () => openEntry('lab', 'neck'));
   tab31ReadPhrases();

@@ -10,10 +10,10 @@ export const TAB26_INVALID = 'Ce fichier ne contient pas une tablature Vonk’a 
 
 const ACCEPTED_VERSIONS: readonly unknown[] = [1, 2, 3];
 
-/** "vonka_3_1_" + the name without accents, every other run of characters as "_", cut to 35. */
-export function tab26RiffFileName(name: string): string {
+/** "vonka_3_1_" + the name without accents, every other run of characters as "_", cut to 35, then the extension. */
+export function tab26RiffFileName(name: string, extension = 'json'): string {
   const base = name.toLowerCase().normalize('NFD').replace(/\p{M}+/gu, '').replace(/[^a-z0-9]+/g, '_');
-  return 'vonka_3_1_' + base.slice(0, 35) + '.json';
+  return 'vonka_3_1_' + base.slice(0, 35) + '.' + extension;
 }
 
 export function tab26RiffFileText(riff: Riff, now: Date): string {

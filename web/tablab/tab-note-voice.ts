@@ -23,6 +23,12 @@ function pan(string: number): number {
   return string >= 4 ? 0.12 : string <= 2 ? -0.1 : 0;
 }
 
+/** A bend: up a tone, held, and let down on a long note; `at` in seconds after the note's start. */
+export function tab27BendPoints(duration: number, emotion: number): { at: number; semitones: number }[] {
+  const rise = { at: Math.min(0.3 + 0.08 * (1 - emotion / 100), 0.45 * duration), semitones: 2 };
+  return duration > 0.6 ? [rise, { at: 0.7 * duration, semitones: 2 }, { at: 0.91 * duration, semitones: 0 }] : [rise];
+}
+
 /** Rate changes of the technique, relative to `base`, from t on. */
 function pitchMove(rate: AudioParam, base: number, step: TabStep, steps: readonly TabStep[], index: number, string: number, t: number, duration: number, emotion: number): void {
   const fret = step.notes[string] as number;
@@ -39,11 +45,11 @@ function pitchMove(rate: AudioParam, base: number, step: TabStep, steps: readonl
       rate.exponentialRampToValueAtTime(base, t + Math.min(0.065, 0.34 * duration));
     }
   } else if (tech === 'b') {
-    const bent = base * rateOf(2);
-    rate.exponentialRampToValueAtTime(bent, t + Math.min(0.3 + 0.08 * (1 - emotion / 100), 0.45 * duration));
-    if (duration > 0.6) {
-      rate.setValueAtTime(bent, t + 0.7 * duration);
-      rate.exponentialRampToValueAtTime(base, t + 0.91 * duration);
+    const [rise, hold, release] = tab27BendPoints(duration, emotion);
+    rate.exponentialRampToValueAtTime(base * rateOf(rise.semitones), t + rise.at);
+    if (hold && release) {
+      rate.setValueAtTime(base * rateOf(hold.semitones), t + hold.at);
+      rate.exponentialRampToValueAtTime(base * rateOf(release.semitones), t + release.at);
     }
   }
 }
@@ -59,6 +65,12 @@ function vibrato(rate: AudioParam, base: number, t: number, duration: number, { 
   }
 }
 
+/** How long a note sounds: its step's share of `length` seconds, within playable bounds. */
+export const tab27NoteSeconds = (step: TabStep, length: number): number => clamp(length * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
+
+/** The gain peak of a note played at `volume`, shaped by its step's dynamics. */
+export const tab27NotePeak = (step: TabStep, volume: number): number => clamp(volume * clamp(step.dyn || 0.87, 0.25, 1.25), 0.00015, 0.27);
+
 /**
  * Plays cell `string` of `steps[index]` from `when` for `length` seconds at `volume`; a silent cell plays
  * nothing. The technique and its previous note are judged on the same `steps`.
@@ -73,7 +85,7 @@ export function tab27PlayNote(
   const midi = tab26NoteMidi(string, fret, capo);
   const instrument = mixerState.instrument || 'folk';
   const t = Math.max(when, ctx.currentTime + 0.003);
-  const duration = clamp(length * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
+  const duration = tab27NoteSeconds(step, length);
   const tech = step.tech[string];
 
   const source = ctx.createBufferSource();
@@ -85,7 +97,7 @@ export function tab27PlayNote(
   filter.type = 'lowpass';
   filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 6900, t);
 
-  const peak = clamp(volume * clamp(step.dyn || 0.87, 0.25, 1.25), 0.00015, 0.27);
+  const peak = tab27NotePeak(step, volume);
   const linked = (tech === 'h' || tech === 'p') && tab27ValidTech(steps, index, string, tech, fret);
   const gain = ctx.createGain();
   gain.gain.setValueAtTime(0.0001, t);

@@ -7,6 +7,8 @@ import { k33FindChord, k33Total, k34BeatsUntilPause } from '../theory/timed';
 import type { TabStep } from './tab-model';
 
 const EPSILON = 1e-7;
+/** A lone note's volume at full solo level; notes sounding together share it. */
+export const TAB26_NOTE_VOLUME = 0.14;
 
 export interface PassNote {
   /** Seconds after the pass's start. */
@@ -59,7 +61,7 @@ export function tab26PassPlan(
     const silenced = composer !== null && k33IsRest(k33FindChord(composer, g));
     if (composer !== null) beats = Math.min(step.beats, Math.max(0.05, k34BeatsUntilPause(composer, g)));
     const sounding = step.notes.filter((fret) => fret !== null).length;
-    const volume = (0.14 / Math.sqrt(Math.max(1, sounding))) * (soloLevel / 100);
+    const volume = (TAB26_NOTE_VOLUME / Math.sqrt(Math.max(1, sounding))) * (soloLevel / 100);
     if (!silenced) {
       step.notes.forEach((fret, string) => {
         if (fret === null) return;
