@@ -28,8 +28,8 @@ function indexBarre(shape: readonly (number | null)[], lowest: number, atLowest:
 }
 
 /**
- * Strings of one fret that one finger can hold together: neighbours, or with only strings fretted
- * higher between them (pressed by the next fingers), as the ring finger lies across x 3 5 5 5 3.
+ * Strings of one fret that one finger can lie across: neighbours, or with only strings fretted higher
+ * between them (pressed by the next fingers), as the ring finger lies across x 3 5 5 5 3.
  */
 function sameFretGroups(shape: readonly (number | null)[], rest: Fretted[]): Fretted[][] {
   const groups: Fretted[][] = [];
@@ -37,8 +37,7 @@ function sameFretGroups(shape: readonly (number | null)[], rest: Fretted[]): Fre
     const group = groups[groups.length - 1];
     const previous = group?.[group.length - 1];
     const between = previous ? shape.slice(previous.string + 1, f.string) : [];
-    const joins = previous?.fret === f.fret && between.every((fret) => fret !== null && fret >= f.fret);
-    if (joins) group.push(f);
+    if (previous?.fret === f.fret && between.every((fret) => fret !== null && fret > f.fret)) group.push(f);
     else groups.push([f]);
   }
   return groups;
