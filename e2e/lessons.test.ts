@@ -22,7 +22,7 @@ describe('lessons', () => {
     expect(await page.textContent('#lessonCount')).toBe('Leçon 6 / 32 · Essentiels');
     expect(await page.textContent('#quizQuestion')).toBe('Quelle note est la tierce mineure de La mineur (Am) ?');
     // A minor rotates its choices by one: the right answer, Do, comes last.
-    expect(await page.locator('#quizAnswers button').allTextContents()).toEqual(['La (A)', 'La♯ (A#)', 'Si (B)', 'Do (C)']);
+    expect(await page.locator('#quizAnswers button').allTextContents()).toEqual(['La (A)', 'La♯ (A♯)', 'Si (B)', 'Do (C)']);
 
     await answer(page, 'Si (B)').click();
     expect(await page.textContent('#quizFeedback')).toBe('Pas encore ! Réécoute l’accord et recherche sa tierce mineure.');
