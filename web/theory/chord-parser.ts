@@ -43,8 +43,8 @@ const SUFFIX_QUALITIES: Record<string, string> = {
 /** A capital M after the root means major in chord charts (CM7), where a small m means minor. */
 const CAPITAL_SUFFIXES: Record<string, string> = { M: 'maj', M6: '6', M7: 'maj7', M9: 'maj9' };
 
-/** The qualities' own suffixes and label words, for reading a name that is still being typed. */
-export const suffixSpelling = (text: string): string => plainText(text).replace(/♯/g, '#').replace(/♭/g, 'b');
+/** A suffix as the table spells it: lower case, no accents, # and b for the signs. */
+const suffixSpelling = (text: string): string => plainText(text).replace(/♯/g, '#').replace(/♭/g, 'b');
 
 interface TypedName {
   root: number;

@@ -20,7 +20,7 @@ export interface Spelling {
 }
 
 /** Sharps or flats carried by a spelling, from −5 to +6. */
-export function accidental(note: Spelling): number {
+function accidental(note: Spelling): number {
   const shift = mod(note.pc - NATURAL[note.letter]);
   return shift >= 6 ? shift - 12 : shift;
 }
@@ -34,7 +34,7 @@ export function fromLetterName(name: string): Spelling {
 }
 
 /** The note `steps` letters and `semitones` above another. */
-export function above(from: Spelling, steps: number, semitones: number): Spelling {
+function above(from: Spelling, steps: number, semitones: number): Spelling {
   return { letter: (from.letter + steps) % 7, pc: mod(from.pc + semitones) };
 }
 
@@ -54,12 +54,12 @@ function offsetSteps(quality: string, offset: number): number {
   return Object.hasOwn(own, offset) ? own[offset] : OFFSET_STEPS[offset] ?? 0;
 }
 
-export function chordRoot(chord: Chord): Spelling {
+function chordRoot(chord: Chord): Spelling {
   return fromLetterName(rootNames(chord)[1]);
 }
 
 /** The chord's tones, root first, in the order of its formula, each pitch class once. */
-export function chordTones(chord: Chord): Spelling[] {
+function chordTones(chord: Chord): Spelling[] {
   if (!isQuality(chord.quality)) return [];
   const root = chordRoot(chord);
   const tones: Spelling[] = [];
@@ -93,7 +93,7 @@ function scaleLetterSteps(steps: readonly number[]): number[] {
 }
 
 /** A scale spelled from a written tonic. */
-export function spelledScale(tonic: Spelling, steps: readonly number[]): Spelling[] {
+function spelledScale(tonic: Spelling, steps: readonly number[]): Spelling[] {
   const letters = scaleLetterSteps(steps);
   return steps.map((step, i) => above(tonic, letters[i], step));
 }
