@@ -14,6 +14,7 @@ const displayed = (item: (typeof LESSONS)[number]) => k482ChordName(item);
 afterEach(() => {
   setTonic(0);
   setMode('major');
+  setNotation('both');
 });
 
 describe('catalogue', () => {
