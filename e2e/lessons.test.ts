@@ -50,7 +50,7 @@ describe('lessons', () => {
     await page.fill('#lessonSearch', 'am7');
     expect(await page.textContent('#lessonCatalog')).toBe('Aucun accord trouvé. Essaie un autre nom ou un autre parcours.');
     await page.click('#lessonGroupFilters [data-group="tous"]');
-    expect(await page.locator('#lessonCatalog .learn-card-label').allTextContents()).toEqual(['La mineur (Am) 7']);
+    expect(await page.locator('#lessonCatalog .learn-card-label').allTextContents()).toEqual(['La mineur 7 (Am7)']);
 
     await page.fill('#lessonSearch', 'do♯');
     await page.locator('#lessonCatalog button').first().click();
