@@ -1,5 +1,6 @@
 // Which finger goes where: the index barres the lowest fret when nothing rings open, across
-// neighbouring played strings only, then one finger per remaining string in fret order.
+// neighbouring played strings only, then the other fingers in fret order, one per string or, when
+// the hand runs short, one across the strings of a fret. Never more than four, never one on two frets.
 import type { Barre, FingerInfo } from './mini-neck';
 
 const FINGERS = 4;
