@@ -22,7 +22,7 @@ describe('lessons', () => {
     expect(await page.textContent('#lessonCount')).toBe('Leçon 6 / 32 · Essentiels');
     expect(await page.textContent('#quizQuestion')).toEqual('Quelle note est la tierce mineure de La mineur (Am) ?');
     // A minor rotates its choices by one: the right answer, Do, comes last.
-    expect(await page.locator('#quizAnswers button').allTextContents()).toEqual(['La (A)', 'La♯ (A#)', 'Si (B)', 'Do (C)']);
+    expect(await page.locator('#quizAnswers button').allTextContents()).toEqual(['La (A)', 'La♯ (A♯)', 'Si (B)', 'Do (C)']);
 
     await answer(page, 'Si (B)').click();
     expect(await page.textContent('#quizFeedback')).toEqual('Pas encore ! Réécoute l’accord et recherche sa tierce mineure.');
@@ -50,7 +50,7 @@ describe('lessons', () => {
     await page.fill('#lessonSearch', 'am7');
     expect(await page.textContent('#lessonCatalog')).toBe('Aucun accord trouvé. Essaie un autre nom ou un autre parcours.');
     await page.click('#lessonGroupFilters [data-group="tous"]');
-    expect(await page.locator('#lessonCatalog .learn-card-label').allTextContents()).toEqual(['La mineur (Am) 7']);
+    expect(await page.locator('#lessonCatalog .learn-card-label').allTextContents()).toEqual(['La mineur 7 (Am7)']);
 
     await page.fill('#lessonSearch', 'do♯');
     await page.locator('#lessonCatalog button').first().click();

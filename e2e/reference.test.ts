@@ -63,6 +63,35 @@ describe('reference workspace', () => {
     expect(await page.textContent('#saveStatus')).toBe('Lam · Am ajouté depuis la bibliothèque.');
   });
 
+  it('opens the chord typed on the home search, spelled as written, and reaches every root of a family', async () => {
+    const { page } = app;
+    await openApp(page);
+    const open = async (text: string) => {
+      await page.click('#k46Sidebar [data-k46-target="home"]');
+      await page.fill('#k49HomeSearch', text);
+      await page.press('#k49HomeSearch', 'Enter');
+      await page.locator('#k47ReferenceWorkspace').waitFor({ state: 'visible' });
+      return page.textContent('#k47ChordName');
+    };
+    for (const [typed, name] of [['Em6', 'Mim6 · Em6'], ['A7sus4', 'La7sus4 · A7sus4'], ['C9', 'Do9 · C9'], ['CM7', 'Domaj7 · Cmaj7'],
+      ['Bm7b5', 'Sim7♭5 · Bm7♭5'], ['Mib', 'Mi♭ · Eb']]) {
+      expect(await open(typed), typed).toBe(name);
+    }
+    expect(await open('Bbmaj7')).toBe('Si♭maj7 · Bbmaj7');
+    expect(await page.textContent('#k47ChordSub')).toBe('Notes : Si♭ (B♭) – Ré (D) – Fa (F) – La (A)');
+
+    expect(await open('Do7')).toBe('Do7 · C7');
+    expect(await page.textContent('#k47ChordSub')).toBe('Notes : Do (C) – Mi (E) – Sol (G) – Si♭ (B♭)');
+    await page.click('#k49ChordInfo');
+    expect(await page.textContent('#k49ChordExplanation')).toContain('Notes de l\'accord : Do (C) · Mi (E) · Sol (G) · Si♭ (B♭).');
+
+    await page.fill('#k49ChordSearch', 'sus4');
+    const names = await page.locator('#k49ChordResults button strong').allTextContents();
+    expect(names.map((name) => name.split(' · ')[1])).toEqual(
+      ['Csus4', 'C#sus4', 'Dsus4', 'D#sus4', 'Esus4', 'Fsus4', 'F#sus4', 'Gsus4', 'G#sus4', 'Asus4', 'A#sus4', 'Bsus4'],
+    );
+  });
+
   it('keeps a favourite across a reload', async () => {
     const { page } = app;
     await openReference(page);

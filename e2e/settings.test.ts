@@ -66,6 +66,31 @@ describe('notation setting', () => {
   });
 });
 
+/** Every key selector of the page: composer, library, lessons, lab and reference. */
+const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];
+/** Each selector's twelve note options, as read. */
+const noteOptions = (page: Page) =>
+  page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id,
+    [...(document.getElementById(id) as HTMLSelectElement).options].filter((o) => /^\d+$/.test(o.value)).map((o) => o.text)])), NOTE_SELECTORS);
+
+describe('note selectors', () => {
+  const app = useApp();
+
+  it('follow the notation from the start: both names by default, letters after International and a reload', async () => {
+    const { page } = app;
+    await openApp(page);
+    const both = ['Do (C)', 'Do♯ (C#)', 'Ré (D)', 'Ré♯ (D#)', 'Mi (E)', 'Fa (F)', 'Fa♯ (F#)', 'Sol (G)', 'Sol♯ (G#)', 'La (A)', 'La♯ (A#)', 'Si (B)'];
+    expect(await noteOptions(page)).toEqual(Object.fromEntries(NOTE_SELECTORS.map((id) => [id, both])));
+
+    await goSidebar(page, 'settings');
+    await page.getByLabel('Nom des notes et des accords').selectOption('en');
+    await openApp(page);
+    const letters = ['C', 'C#', 'D', 'D#', 'E', 'F', 'F#', 'G', 'G#', 'A', 'A#', 'B'];
+    expect(await noteOptions(page)).toEqual(Object.fromEntries(NOTE_SELECTORS.map((id) => [id, letters])));
+    expect(await page.locator('#k47ChordRoot option').first().textContent()).toBe('Toutes les notes');
+  });
+});
+
 describe('settings page', () => {
   const app = useApp();
 

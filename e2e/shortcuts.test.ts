@@ -5,7 +5,7 @@ import { refuseWrites } from './refuse-storage';
 
 const WORKSPACES = [
   'homeWorkspace', 'tunerWorkspace', 'learnWorkspace', 'studioWorkspace', 'coachWorkspace', 'songwriterWorkspace',
-  'arr32Workspace', 'tab26Workspace', 'labWorkspace', 'master24Workspace', 'academyWorkspace',
+  'arr32Workspace', 'tab26Workspace', 'labWorkspace', 'master24Workspace', 'academyWorkspace', 'k47ReferenceWorkspace',
 ];
 
 /** The one workspace shown, and the lab tab shown when it is the lab. */
@@ -75,7 +75,9 @@ describe('cross-workspace shortcuts', () => {
 
     for (const [query, where] of [
       ['Parcours de gammes', 'labWorkspace labTabNeck'],
-      ['Bibliothèque', 'labWorkspace labTabLibrary'],
+      ['Bibliothèque Guitar Lab', 'labWorkspace labTabLibrary'],
+      // The sidebar's word opens the chord and scale reference.
+      ['Bibliothèque', 'k47ReferenceWorkspace'],
       ['Song Arranger', 'arr32Workspace'],
       // The plain lab entry keeps the tab last chosen.
       ['Guitar Lab', 'labWorkspace labTabLibrary'],

@@ -34,12 +34,28 @@ void report(const std::string& caption, const std::string& text) {
   log_line(text);
 }
 
-// T1 to T7: the listener, taken over from an older release when it holds the port.
+bool browser_suppressed() {
+  const char* value = std::getenv("VONKA_NO_BROWSER");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+void open_page() {
+  if (!browser_suppressed()) platform::open_browser(std::string(kRootUrl));
+}
+
+// T1 to T7: the listener, taken over from an older release when it holds the port. When this
+// release already runs, a second start only shows its page: closing it would lose nothing but
+// could interrupt the user's work, and nothing would be gained.
 std::unique_ptr<Server> take_port() {
   std::string listen_error;
   if (auto server = Server::listen(listen_error)) return server;
 
-  if (!older_release_listening()) {
+  const Holder holder = port_holder();
+  if (holder == Holder::current_release) {
+    open_page();
+    return nullptr;
+  }
+  if (holder == Holder::foreign) {
     report(kStartupCaption, "Le port " + std::string(kListenAddress) +
                                 " est utilisé par un autre programme. Ferme ce programme avant de lancer "
                                 "Vonk'a. (" + listen_error + ")");
@@ -65,19 +81,12 @@ std::unique_ptr<Server> take_port() {
   return nullptr;
 }
 
-bool browser_suppressed() {
-  const char* value = std::getenv("VONKA_NO_BROWSER");
-  return value != nullptr && std::string_view(value) == "1";
-}
-
 void run() {
   const auto server = take_port();
   if (!server) return;
   std::printf("Vonk'a %s : %s\n", kVersionText.c_str(), std::string(kRootUrl).c_str());
   std::fflush(stdout);
-  server->after(kBrowserDelay, [] {
-    if (!browser_suppressed()) platform::open_browser(std::string(kRootUrl));
-  });
+  server->after(kBrowserDelay, open_page);
   const std::string error = server->serve(embedded_file);
   if (!error.empty()) report(kErrorCaption, error);
 }

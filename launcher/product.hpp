@@ -19,6 +19,9 @@ inline constexpr std::string_view kAllowedHosts[] = {"127.0.0.1:48219", "localho
 inline constexpr std::string_view kAllowedOrigins[] = {"http://127.0.0.1:48219",
                                                        "http://localhost:48219"};
 
+// Sent with every page answer, so that a second start can tell its own release from an older one.
+inline constexpr std::string_view kReleaseHeader = "X-Vonka-Release";
+
 inline constexpr auto kDetectionTimeout = 800ms;
 inline constexpr std::size_t kDetectionBodyLimit = 2048;
 inline constexpr auto kQuitRequestTimeout = 1500ms;

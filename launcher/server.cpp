@@ -71,7 +71,7 @@ Reply answer(const Request& request, const FileSource& files) {
   if (route == kRoutes.end()) return plain_error(404, kNotFound);
   const FileBytes bytes = files ? files(route->file) : std::nullopt;
   if (!bytes) return plain_error(500, kMissing);
-  return Reply{200, *bytes, {{"Content-Type", route->content_type}, {"Cache-Control", "no-store"}}};
+  return Reply{200, *bytes, {{"Content-Type", route->content_type}, {"Cache-Control", "no-store"}, {kReleaseHeader, kVersion}}};
 }
 
 class Session;

@@ -5,9 +5,12 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "product.hpp"
 
@@ -23,6 +26,7 @@ namespace {
 struct Answer {
   unsigned status;
   std::string body;  // at most the requested number of first bytes
+  std::string release;
 };
 
 // One request to the fixed address, with a deadline on the whole exchange.
@@ -43,7 +47,12 @@ std::optional<Answer> exchange(http::verb method, std::string_view target,
   std::size_t got = 0;
   std::optional<Answer> answer;
 
-  const auto finish = [&] { answer = Answer{parser.get().result_int(), body.substr(0, got)}; };
+  const auto finish = [&] {
+    const auto& head = parser.get();
+    const auto release = head.find(kReleaseHeader);
+    answer = Answer{head.result_int(), body.substr(0, got),
+                    release == head.end() ? std::string() : std::string(release->value())};
+  };
   std::function<void()> read_body = [&] {
     if (parser.is_done() || got == body_limit) return finish();
     parser.get().body().data = body.data() + got;
@@ -72,16 +81,50 @@ std::optional<Answer> exchange(http::verb method, std::string_view target,
 
 }  // namespace
 
-bool looks_like_older_release(unsigned status, std::string_view body) {
+bool looks_like_release(unsigned status, std::string_view body) {
   if (status != 200) return false;
   const std::string_view window = body.substr(0, kDetectionBodyLimit);
   return window.find("Vonk'a") != std::string_view::npos ||
          window.find("Vonk\u2019a") != std::string_view::npos;
 }
 
-bool older_release_listening() {
+namespace {
+
+// The dotted numbers of a version text; a part that is not a number reads as 0.
+std::vector<unsigned long> version_numbers(std::string_view text) {
+  std::vector<unsigned long> numbers;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t dot = std::min(text.find('.', start), text.size());
+    unsigned long value = 0;
+    const auto part = text.substr(start, dot - start);
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    numbers.push_back(error == std::errc() && end == part.data() + part.size() ? value : 0);
+    start = dot + 1;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+bool release_is_older(std::string_view release) {
+  if (release.empty()) return true;
+  auto theirs = version_numbers(release);
+  auto ours = version_numbers(kVersion);
+  const std::size_t length = std::max(theirs.size(), ours.size());
+  theirs.resize(length, 0);
+  ours.resize(length, 0);
+  return theirs < ours;
+}
+
+Holder judge_holder(unsigned status, std::string_view body, std::string_view release) {
+  if (!looks_like_release(status, body)) return Holder::foreign;
+  return release_is_older(release) ? Holder::older_release : Holder::current_release;
+}
+
+Holder port_holder() {
   const auto answer = exchange(http::verb::get, "/", kDetectionTimeout, kDetectionBodyLimit);
-  return answer && looks_like_older_release(answer->status, answer->body);
+  return answer ? judge_holder(answer->status, answer->body, answer->release) : Holder::foreign;
 }
 
 bool ask_older_release_to_quit() {

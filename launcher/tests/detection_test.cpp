@@ -22,7 +22,7 @@ std::string name_ending_at(std::size_t end, std::string_view name = "Vonk'a") {
 class Detection : public testing::TestWithParam<Case> {};
 
 TEST_P(Detection, Judges) {
-  EXPECT_EQ(looks_like_older_release(GetParam().status, GetParam().body), GetParam().older);
+  EXPECT_EQ(looks_like_release(GetParam().status, GetParam().body), GetParam().older);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +41,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"not_found", 404, "<title>Vonk'a</title>", false},
                     Case{"server_error", 500, "<title>Vonk'a</title>", false},
                     Case{"no_content", 204, "Vonk'a", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct ReleaseCase {
+  std::string name;
+  std::string release;
+  Holder holder;
+};
+std::ostream& operator<<(std::ostream& out, const ReleaseCase& c) { return out << c.name; }
+
+class HolderRelease : public testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(HolderRelease, Judges) {
+  EXPECT_EQ(judge_holder(200, "<title>Vonk'a</title>", GetParam().release), GetParam().holder);
+  EXPECT_EQ(judge_holder(200, "<title>Autre</title>", GetParam().release), Holder::foreign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HolderRelease,
+    testing::Values(ReleaseCase{"no_header", "", Holder::older_release},
+                    ReleaseCase{"older_major", "4.9.9", Holder::older_release},
+                    ReleaseCase{"same_without_patch", "5.0", Holder::current_release},
+                    ReleaseCase{"same", "5.0.0", Holder::current_release},
+                    ReleaseCase{"newer_minor_two_digits", "5.10.0", Holder::current_release},
+                    ReleaseCase{"newer_patch", "5.0.1", Holder::current_release},
+                    ReleaseCase{"unreadable", "abc", Holder::older_release}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using Headers = std::map<std::string, std::string>;
 
 const Headers kPlain{{"Content-Type", "text/plain; charset=utf-8"}, {"X-Content-Type-Options", "nosniff"}};
-const Headers kHtml{{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}};
+const Headers kHtml{{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}, {"X-Vonka-Release", "5.0.0"}};
 
 struct Case {
   std::string name;
@@ -49,7 +49,7 @@ TEST_P(RequestRules, Answer) {
   EXPECT_EQ(reply.quit, c.quit);
 }
 
-const Headers kPng{{"Content-Type", "image/png"}, {"Cache-Control", "no-store"}};
+const Headers kPng{{"Content-Type", "image/png"}, {"Cache-Control", "no-store"}, {"X-Vonka-Release", "5.0.0"}};
 const Headers kOk{{"Content-Type", "text/plain; charset=utf-8"}};
 constexpr auto kLocal = "localhost:48219";
 constexpr auto kIp = "127.0.0.1:48219";
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"index", "GET", "/index.html", kIp, {}, 200, "<title>Vonk'a</title>", kHtml},
         Case{"query_not_in_path", "GET", "/index.html?v=2&x", kIp, {}, 200, "<title>Vonk'a</title>", kHtml},
         Case{"config", "GET", "/config.json", kIp, {}, 200, "{}",
-             {{"Content-Type", "application/json; charset=utf-8"}, {"Cache-Control", "no-store"}}},
+             {{"Content-Type", "application/json; charset=utf-8"}, {"Cache-Control", "no-store"}, {"X-Vonka-Release", "5.0.0"}}},
         Case{"logo", "GET", "/brand_logo.png", kIp, {}, 200, "logo", kPng},
         Case{"fingers", "GET", "/academy_fingers.png", kIp, {}, 200, "fingers", kPng},
         Case{"localhost_host", "GET", "/", kLocal, {}, 200, "<title>Vonk'a</title>", kHtml},

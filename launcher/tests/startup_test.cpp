@@ -1,5 +1,6 @@
 // Start-up against whatever holds the port: foreign programs, older releases.
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "support/fake_holder.hpp"
@@ -141,19 +142,56 @@ INSTANTIATE_TEST_SUITE_P(Table, AcceptedTakeover,
                                          AnswerCase{"oui", "oui\n"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(Takeover, NewerLauncherReplacesRunningLauncher) {
+TEST_F(Takeover, SecondStartOfSameReleaseShowsRunningCopy) {
   const std::string head = carried_file("index.html").substr(0, 2048);
   ASSERT_TRUE(head.find("Vonk'a") != std::string::npos || head.find("Vonk\u2019a") != std::string::npos)
       << "the carried page must name the product within its first 2048 bytes";
-  LauncherProcess older;
-  ASSERT_EQ(older.wait_output_line(), kOutputLine);
-  LauncherProcess newer({.input = "o\n"});
-  EXPECT_EQ(newer.wait_output_line(), kOutputLine);
-  EXPECT_EQ(older.wait_exit(), 0);
-  EXPECT_EQ(older.errors(), "");
+  LauncherProcess running;
+  ASSERT_EQ(running.wait_output_line(), kOutputLine);
+  LauncherProcess second({.input = "o\n", .no_browser = std::nullopt});
+  EXPECT_EQ(second.wait_exit(), 0);
+  EXPECT_EQ(second.wait_browser_log(), "http://127.0.0.1:48219/\n");
+  EXPECT_EQ(second.output(), "");
+  EXPECT_EQ(second.errors(), "");
+  EXPECT_TRUE(running.running());
+  EXPECT_EQ(request("GET", "/").body, carried_file("index.html"));
   EXPECT_EQ(request("POST", "/quitter").body, "OK");
-  EXPECT_EQ(newer.wait_exit(), 0);
+  EXPECT_EQ(running.wait_exit(), 0);
 }
+
+struct ReleaseCase {
+  std::string name;
+  std::string release;  // the holder's release header line, or nothing
+  bool older;
+};
+std::ostream& operator<<(std::ostream& out, const ReleaseCase& c) { return out << c.name; }
+
+class ReleaseOfHolder : public PortTest, public testing::WithParamInterface<ReleaseCase> {};
+
+// Only an older release is offered to be closed; the same or a newer one is shown as it is.
+TEST_P(ReleaseOfHolder, AsksOnlyAnOlderRelease) {
+  const std::string header = GetParam().release.empty() ? "" : "X-Vonka-Release: " + GetParam().release + "\r\n";
+  FakeHolder holder([header](const std::string& head) {
+    return is_quit(head) ? http_answer(200, "OK") : http_answer(200, kPage, header);
+  });
+  LauncherProcess launcher({.input = "n\n", .no_browser = std::nullopt});
+  EXPECT_EQ(launcher.wait_exit(), 0);
+  if (GetParam().older) {
+    EXPECT_NE(launcher.errors().find(kQuestion), std::string::npos);
+    EXPECT_EQ(launcher.browser_log(), "");
+  } else {
+    EXPECT_EQ(launcher.errors(), "");
+    EXPECT_EQ(launcher.wait_browser_log(), "http://127.0.0.1:48219/\n");
+  }
+  EXPECT_EQ(quit_requests(holder), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReleaseOfHolder,
+                         testing::Values(ReleaseCase{"without_header", "", true},
+                                         ReleaseCase{"older_patch", "4.9.12", true},
+                                         ReleaseCase{"same", "5.0.0", false},
+                                         ReleaseCase{"newer", "5.10.0", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vonka::test

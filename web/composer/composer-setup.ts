@@ -6,7 +6,6 @@ import { stop } from '../audio/players';
 import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../shell/config';
-import { C } from '../shell/config';
 import { byId } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
@@ -31,7 +30,7 @@ import {
 /** Step 2: the key selectors (the library fills its own two); the header's scale copies the panel's. */
 export function fillComposerSelectors(): void {
   for (const id of ['tonic', 'k497Key']) {
-    fillNoteOptions(id, (pc) => C.noteSharp[pc]);
+    fillNoteOptions(id);
     const select = byId<HTMLSelectElement>(id);
     if (select) select.value = '0';
   }

@@ -1,10 +1,10 @@
 // The suggester: the seven triads of a major or natural minor key and the mood's progression of them.
 import { C } from '../shell/config';
-import type { Chord } from '../theory/chords';
+import type { DegreeChord } from '../theory/chords';
 import { mod } from '../theory/pitch';
 import { LAB_MOODS, LAB_SCALES, type LabMode, type LabMood } from './lab-tables';
 
-export type LabChord = Required<Chord>;
+export type LabChord = DegreeChord;
 
 const TRIAD_QUALITIES: Readonly<Record<string, string>> = { '4,7': 'maj', '3,7': 'min', '3,6': 'dim', '4,8': 'aug' };
 

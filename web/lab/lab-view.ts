@@ -1,11 +1,10 @@
 // The Guitar Lab workspace: its setup, its tabs and the redraws it follows.
 import './lab.css';
-import { C } from '../shell/config';
 import { byId } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { showWorkspace } from '../shell/navigation';
 import { registerEnter, registerEntry } from '../shell/workspace-hooks';
-import { fillOptions } from '../theory/note-options';
+import { fillNoteOptions, fillOptions } from '../theory/note-options';
 import { renderBuilder, wireBuilder } from './builder-view';
 import { rebuildIdea, renderIdea, wireInspiration } from './inspiration-view';
 import { LAB_MOODS, LAB_SCALES, LAB_TABS, type LabTab } from './lab-tables';
@@ -57,7 +56,7 @@ function onTabKey(event: KeyboardEvent): void {
 }
 
 function fillSelectors(): void {
-  for (const id of ['labKey', 'labComposeKey']) fillOptions(id, C.noteSharp.map((name, pc) => [String(pc), name]));
+  for (const id of ['labKey', 'labComposeKey']) fillNoteOptions(id);
   fillOptions('labScale', Object.entries(LAB_SCALES).map(([value, { label }]) => [value, label]));
   fillOptions('labMood', Object.entries(LAB_MOODS).map(([value, { label }]) => [value, label]));
 }

@@ -13,8 +13,8 @@ export const learn = {
 
 /** The current lesson as a chord record. */
 export function currentLesson(): Chord {
-  const { root, quality } = LESSONS[learn.lessonIndex];
-  return { root, quality };
+  const { root, quality, flat } = LESSONS[learn.lessonIndex];
+  return flat ? { root, quality, flat } : { root, quality };
 }
 
 /** Any index to a lesson, wrapping past either end. */

@@ -8,9 +8,10 @@ import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { renderFretboard } from '../theory/fretboard';
-import { chordName, names } from '../theory/names';
+import { chordName } from '../theory/names';
 import { k49NotationText } from '../theory/notation-text';
 import { positionDescription } from '../theory/position-description';
+import { noteOfChord } from '../theory/tone-spelling';
 import { changePosition, currentPosition, getPositionIndex } from '../theory/positions';
 import { voicingOptions } from '../theory/voicings';
 import { lessonDone, markMastered, masteredCount } from './lesson-progress';
@@ -115,7 +116,7 @@ function renderQuiz(index: number): void {
       quizChoices(index).map((pc) =>
         el('button', {
           class: 'learn-answer',
-          text: names(pc),
+          text: noteOfChord(LESSONS[index], pc),
           attrs: { type: 'button', disabled: done, 'data-pc': pc },
           on: { click: (event) => answerLesson(pc, event.currentTarget as HTMLButtonElement) },
         }),

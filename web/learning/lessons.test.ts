@@ -3,6 +3,7 @@ import { loadShippedConfig } from '../theory/config-fixture';
 import { setMode, setTonic } from '../theory/key-state';
 import { k482ChordName } from '../theory/names';
 import { setNotation } from '../theory/notation';
+import { noteOfChord } from '../theory/tone-spelling';
 import {
   catalogCountText, filterLessons, GROUP_NAMES, LESSONS, quizChoices, quizInfo, scoreText, stringsText, type GroupFilter,
 } from './lessons';
@@ -13,6 +14,7 @@ const displayed = (item: (typeof LESSONS)[number]) => k482ChordName(item);
 afterEach(() => {
   setTonic(0);
   setMode('major');
+  setNotation('both');
 });
 
 describe('catalogue', () => {
@@ -36,6 +38,15 @@ describe('quiz', () => {
   ])('lesson %i asks for %i (%s)', (index, answer, word, choices) => {
     expect(quizInfo(LESSONS[index])).toEqual({ answer, word });
     expect(quizChoices(index)).toEqual(choices);
+  });
+
+  it.each<[number, string, string[]]>([
+    [30, 'Si♭ majeur', ['Si', 'Do', 'Ré', 'Si♭']],
+    [12, 'Do 7', ['Si♭', 'Do', 'Do♯', 'Ré']],
+  ])('names the answers of lesson %i (%s) as the chord spells them', (index, _, names) => {
+    setNotation('fr');
+    expect(quizChoices(index).map((pc) => noteOfChord(LESSONS[index], pc))).toEqual(names);
+    expect(k482ChordName(LESSONS[index])).toBe(index === 30 ? 'Si♭' : 'Do7');
   });
 
   it('falls back on the third for a quality without its own question', () => {

@@ -14,7 +14,8 @@ export interface Lesson extends Chord {
 }
 
 const lesson = (label: string, root: number, quality: string, group: LessonGroup, tip: string): Lesson =>
-  Object.freeze({ label, root, quality, group, tip });
+  // A label written with a flat names the chord with a flat everywhere the lesson shows it.
+  Object.freeze({ label, root, quality, group, tip, ...(label.includes('♭') ? { flat: true } : {}) });
 
 // Tips are written for a guitar without capo; the lesson view says so when a capo is set.
 export const LESSONS: readonly Lesson[] = Object.freeze([

@@ -5,9 +5,8 @@ import { byId, el, fill } from '../shell/dom';
 import { showWorkspace } from '../shell/navigation';
 import { renderFretboard } from '../theory/fretboard';
 import { mode, tonic } from '../theory/key-state';
-import { names } from '../theory/names';
 import { fillNoteOptions } from '../theory/note-options';
-import { scale } from '../theory/scales';
+import { keyScaleNames } from '../theory/tone-spelling';
 
 const DESCRIPTIONS: Record<Mode, string> = {
   major:
@@ -28,8 +27,8 @@ export function renderLearnScale(): void {
   if (list) {
     fill(
       list,
-      scale().map((pc, i) =>
-        el('li', { class: i === 0 ? 'learn-scale-root' : '', text: names(pc), attrs: { title: i === 0 ? 'Tonique' : undefined } }),
+      keyScaleNames().map((name, i) =>
+        el('li', { class: i === 0 ? 'learn-scale-root' : '', text: name, attrs: { title: i === 0 ? 'Tonique' : undefined } }),
       ),
     );
   }
@@ -39,7 +38,7 @@ export function renderLearnScale(): void {
 }
 
 export function wireScaleLesson(): void {
-  fillNoteOptions('learnKey', (pc) => C.noteSharp[pc]);
+  fillNoteOptions('learnKey');
   const key = byId<HTMLSelectElement>('learnKey');
   key?.addEventListener('change', () => {
     changeTonic(key.value);

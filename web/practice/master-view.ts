@@ -147,7 +147,7 @@ function barreChoice(): (typeof MASTER24_BARRES)[number] {
 function renderBarre(): void {
   const chosen = barreChoice();
   const options = voicingOptions(chosen);
-  const found = options.findIndex((position) => fretting(position.shape).barre !== null);
+  const found = options.findIndex((position) => fretting(position.shape)?.barre);
   const index = found >= 0 ? found : 0;
   const position = options[index];
   const name = byId('master24BarreName');

@@ -7,7 +7,7 @@ import { relabelNoteOptions } from '../theory/note-options';
 import { k47RenderDetail } from '../theory/reference-chords';
 import { k49RenderFavs, k49ShowSearchResults } from '../theory/reference-view';
 
-/** Selectors of a note (options "0" to "11"), renamed on a change; at boot they keep their first labels. */
+/** Selectors of a note (options "0" to "11"), named in the current notation at boot and on every change. */
 const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];
 
 const CHORD_SEARCHES: [field: string, list: string][] = [['k49ChordSearch', 'k49ChordResults'], ['k49HomeSearch', 'k49HomeResults']];
@@ -16,8 +16,13 @@ function notationSelectors(): HTMLSelectElement[] {
   return [...document.querySelectorAll<HTMLSelectElement>('[data-k482-notation]')];
 }
 
-/** The previews, favourites, search results and the reference's chord detail (favourite button, explanation). */
+/**
+ * The note selectors, previews, favourites, search results and the reference's chord detail (favourite
+ * button, explanation). Run at boot too, so that a selector filled before the notation was read, or
+ * by a feature that names notes its own way, shows the stored notation.
+ */
 export function k49RefreshNotation(): void {
+  for (const id of NOTE_SELECTORS) relabelNoteOptions(id);
   k49RenderPreview('k49SettingsPreview');
   k49RenderPreview('k49ModalPreview');
   k49RenderFavs();
@@ -35,7 +40,6 @@ export function k482SetNotation(value: string): void {
   setNotation(value);
   for (const select of notationSelectors()) select.value = k482Notation;
   if (!C) return;
-  for (const id of NOTE_SELECTORS) relabelNoteOptions(id);
   k49RefreshNotation();
 }
 

@@ -11,8 +11,16 @@ describe('quick-access search', () => {
     ['guitar m', ['Guitar Master']],
     ['wav', ['Sound Studio', 'Song Arranger']],
     ['ÉCOUTE', []],
+    ['bibliothèque', ['Bibliothèque', 'Bibliothèque Guitar Lab']],
+    ['accords', ['Apprendre', 'Guitar Lab', 'Bibliothèque']],
+    ['gammes', ['Apprendre', 'Parcours de gammes', 'Bibliothèque']],
+    ['projets', ['Bibliothèque Guitar Lab']],
   ])('%j', (query, expected) => {
     expect(names(query)).toEqual(expected);
+  });
+
+  it('opens the chord reference from the entry named as in the sidebar', () => {
+    expect(QUICK22_ENTRIES.find((e) => e.name === 'Bibliothèque')?.go).toEqual({ target: 'reference' });
   });
 
   it('searches name and hint as one text', () => {

@@ -27,7 +27,8 @@ export const QUICK22_ENTRIES: readonly QuickEntry[] = [
   { name: 'Song Arranger', hint: 'timeline · solo · mixage · WAV', go: { target: 'arranger' } },
   { name: 'Songwriter', hint: 'paroles · sections · PDF', go: { target: 'writer' } },
   { name: 'Guitar Lab', hint: 'manche · accords · inspiration', go: { target: 'lab' } },
-  { name: 'Bibliothèque', hint: 'mes chansons · projets', go: { entry: 'lab', option: 'library' } },
+  { name: 'Bibliothèque', hint: 'accords · gammes · positions · favoris', go: { target: 'reference' } },
+  { name: 'Bibliothèque Guitar Lab', hint: 'mes chansons · projets', go: { entry: 'lab', option: 'library' } },
 ];
 
 const lower = (text: string) => text.toLocaleLowerCase('fr');

@@ -71,6 +71,13 @@ describe('chord detail texts', () => {
     expect(chordExplanation({ root: 11, quality: 'dim' })).toMatch(
       /^Sidim — Diminué\. Formule théorique\s: 1–♭3–♭5\. Notes de l['’]accord\s: Si · Ré · Fa\. Les points dorés/,
     );
-    expect(chordExplanation({ root: 9, quality: 'min' })).toMatch(/^Lam — Mineur\. Notes de l['’]accord\s: Do · Mi · La\. /);
+    expect(chordExplanation({ root: 9, quality: 'min' })).toMatch(/^Lam — Mineur\. Notes de l['’]accord\s: La · Do · Mi\. /);
+  });
+
+  it('spells every tone from the root, in the notes line and the explanation alike', () => {
+    const doSeven = { root: 0, quality: '7' };
+    expect(chordSubLine(doSeven)).toEqual('Notes : Do – Mi – Sol – Si♭');
+    expect(chordExplanation(doSeven)).toMatch(/Notes de l['’]accord\s: Do · Mi · Sol · Si♭\. /);
+    expect(chordSubLine({ root: 10, quality: 'maj7', flat: true })).toEqual('Notes : Si♭ – Ré – Fa – La');
   });
 });

@@ -1,14 +1,14 @@
 // The sentences of the reference's chord detail, built from the chord, the capo and the shown position.
 import { C } from '../shell/config';
 import { capo, capoRoot } from './capo';
-import { chordNotes, type Chord } from './chords';
-import { chordName, names } from './names';
+import type { Chord } from './chords';
+import { chordName } from './names';
 import { chordToneNames } from './tone-spelling';
 import type { Position } from './voicings';
 
-/** The notes, or with a capo what sounds against the shape that is played. */
+/** The notes spelled from the root, or with a capo what sounds against the shape that is played. */
 export function chordSubLine(chord: Chord): string {
-  if (!capo) return `Notes : ${chordNotes(chord).map(names).join(' – ')}`;
+  if (!capo) return `Notes : ${chordToneNames(chord).join(' – ')}`;
   const shape = { root: capoRoot(chord), quality: chord.quality };
   return `Son réel : ${chordName(chord)} · position guitare : ${chordName(shape)} · capo ${capo}`;
 }

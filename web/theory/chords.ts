@@ -7,7 +7,12 @@ export interface Chord {
   quality: string;
   /** Roman label, only on chords taken from the degree list. */
   degree?: string;
+  /** The root is named with a flat whatever the key: the user typed it so, or a lesson names it so. */
+  flat?: boolean;
 }
+/** A chord of the key's degree list. */
+export type DegreeChord = Chord & { degree: string };
+
 export interface Rest {
   rest: true;
 }

@@ -9,8 +9,8 @@ import { chordName } from './names';
 import { currentPosition } from './positions';
 import { voicingOptions } from './voicings';
 
-/** The taught fingers where the table has them, the computed fretting otherwise. */
-export function shapeFingers(shape: readonly (number | null)[]): FingerInfo {
+/** The taught fingers where the table has them, the computed fretting otherwise (none for a shape no hand holds). */
+export function shapeFingers(shape: readonly (number | null)[]): FingerInfo | null {
   return fixedFingers(shape) ?? fretting(shape);
 }
 

@@ -79,7 +79,7 @@ export function renderFretboard(target: NeckTarget = 'fretboard', opts?: Fretboa
     tones: chosen?.tones ?? (chord ? chordNotes(chord) : scale()),
     root: chosen ? chosen.base : chord ? chord.root : tonic,
     shape: position?.shape ?? null,
-    fingers: position ? shapeFingers(position.shape).fingers : null,
+    fingers: position ? shapeFingers(position.shape)?.fingers ?? null : null,
     capo,
     showAll: k484ShowAll,
     leftHanded: left,

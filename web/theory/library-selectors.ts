@@ -14,7 +14,7 @@ export function qualityOptions(): [string, string][] {
 }
 
 export function fillLibrarySelectors(): void {
-  fillNoteOptions('libRoot', (pc) => C.noteSharp[pc]);
+  fillNoteOptions('libRoot');
   fillOptions('quality', qualityOptions());
   const root = byId<HTMLSelectElement>('libRoot');
   if (root) root.value = '0';

@@ -48,6 +48,9 @@ describe('chord names and tones', () => {
     [0, 'major', 'en', { root: 0, quality: 'maj' }, 'C'],
     [0, 'major', 'en', { root: 11, quality: 'm7b5' }, 'Bm7♭5'],
     [0, 'major', 'en', rest, 'Silence'],
+    // A root written with a flat keeps it in a sharp key.
+    [0, 'major', 'both', { root: 10, quality: 'maj7', flat: true }, 'Si♭maj7 · Bbmaj7'],
+    [0, 'major', 'both', { root: 3, quality: 'maj', flat: true }, 'Mi♭ · Eb'],
     [0, 'major', 'both', rest, 'Silence'],
   ])('key %i %s in %s: %o is %s', (tonic, mode, notation, chord, name) => {
     inKey(tonic, mode, notation);
@@ -60,9 +63,12 @@ describe('chord names and tones', () => {
   });
 
   it.each<[number, Mode, Notation, number, string, string[]]>([
-    // Ascending from Do, not from the root.
-    [0, 'major', 'fr', 7, 'maj', ['Ré', 'Sol', 'Si']],
-    [5, 'major', 'en', 10, '7', ['D', 'F', 'Ab', 'Bb']],
+    // Root first, each tone spelled by its interval.
+    [0, 'major', 'fr', 7, 'maj', ['Sol', 'Si', 'Ré']],
+    [0, 'major', 'fr', 0, '7', ['Do', 'Mi', 'Sol', 'Si♭']],
+    [5, 'major', 'en', 10, '7', ['B♭', 'D', 'F', 'A♭']],
+    [0, 'major', 'en', 0, 'aug', ['C', 'E', 'G♯']],
+    [0, 'major', 'en', 4, '7b9', ['E', 'G♯', 'B', 'D', 'F']],
     // Diminished chords are spelled in thirds, root first, with ♯ and ♭ signs.
     [0, 'major', 'both', 11, 'dim7', ['Si (B)', 'Ré (D)', 'Fa (F)', 'La♭ (A♭)']],
     [1, 'major', 'both', 6, 'dim', ['Sol♭ (G♭)', 'Si♭♭ (B♭♭)', 'Ré♭♭ (D♭♭)']],

@@ -1,6 +1,6 @@
 // Note and chord names in the current notation, sharps or flats as the key decides.
 import { C } from '../shell/config';
-import { k33IsRest, type ChordOrRest } from './chords';
+import { k33IsRest, type Chord, type ChordOrRest } from './chords';
 import { useFlat } from './key-state';
 import { k482Notation, type Notation } from './notation';
 import { mod } from './pitch';
@@ -29,11 +29,19 @@ export function names(pc: number): string {
   return inNotation(k482French(pc), k482English(pc));
 }
 
+/** A chord's root, French and letter names: with a flat when the chord says so, else as the key decides. */
+export function rootNames(chord: Chord): [french: string, english: string] {
+  const flat = chord.flat === true || useFlat();
+  const pc = mod(chord.root);
+  return [(flat ? C.noteFlat : C.noteSharp)[pc], (flat ? C.shortFlat : C.shortSharp)[pc]];
+}
+
 export function k482ChordName(chord: ChordOrRest, notation: Notation = k482Notation): string {
   if (k33IsRest(chord)) return 'Silence';
   const suffix = Object.hasOwn(C.suffix, chord.quality) ? C.suffix[chord.quality] : '';
-  const french = k482French(chord.root) + suffix;
-  const english = k482English(chord.root) + suffix;
+  const [frenchRoot, englishRoot] = rootNames(chord);
+  const french = frenchRoot + suffix;
+  const english = englishRoot + suffix;
   return inNotation(french, english, notation, `${french} · ${english}`);
 }
 

@@ -30,6 +30,11 @@ describe('k49NotationText', () => {
     ['en', 'Passe de La 7 à Do 7', 'Passe de A7 à C7'],
     ['both', 'Lam (Am) puis La mineur', 'Lam (Am) puis La mineur (Am)'],
     ['en', 'Lam (Am) puis La mineur', 'Am puis A minor'],
+    // The minor-seventh lessons read as one name, not "La mineur (Am) 7".
+    ['both', 'La mineur 7', 'La mineur 7 (Am7)'],
+    ['en', 'Mi mineur 7', 'Em7'],
+    ['both', 'Quelle note est la septième mineure de Ré mineur 7 ?', 'Quelle note est la septième mineure de Ré mineur 7 (Dm7) ?'],
+    ['both', 'La mineur puis La mineur 7', 'La mineur (Am) puis La mineur 7 (Am7)'],
     // Sequences of natural notes.
     ['en', 'Sol · Ré · La', 'G · D · A'],
     ['both', 'Sol · Ré · La', 'Sol (G) · Ré (D) · La (A)'],

@@ -18,6 +18,10 @@ const REPLACEMENTS: [string, string, string][] = [
   ['Ré majeur', 'Ré majeur (D major)', 'D major'],
   ['La majeur', 'La majeur (A major)', 'A major'],
   ['Mi majeur', 'Mi majeur (E major)', 'E major'],
+  // Before the plain minors, which would otherwise read "La mineur (Am) 7".
+  ['La mineur 7', 'La mineur 7 (Am7)', 'Am7'],
+  ['Mi mineur 7', 'Mi mineur 7 (Em7)', 'Em7'],
+  ['Ré mineur 7', 'Ré mineur 7 (Dm7)', 'Dm7'],
   ['La mineur', 'La mineur (Am)', 'A minor'],
   ['Mi mineur', 'Mi mineur (Em)', 'E minor'],
   ['Ré mineur', 'Ré mineur (Dm)', 'D minor'],

@@ -1,15 +1,15 @@
-// Note selectors: twelve options valued "0" to "11", optionally after an "all" option, relabelled when
-// the notation changes.
+// Note selectors: twelve options valued "0" to "11", optionally after an "all" option, named in the
+// current notation from the start and relabelled when it changes.
 import { byId, el } from '../shell/dom';
 import { names } from './names';
 
 /** Fills the selector with the twelve notes after any leading options; keeps nothing of its old content. */
-export function fillNoteOptions(id: string, label: (pc: number) => string, leading: [string, string][] = []): void {
+export function fillNoteOptions(id: string, leading: [string, string][] = []): void {
   const select = byId<HTMLSelectElement>(id);
   if (!select) return;
   select.replaceChildren(
     ...leading.map(([value, text]) => el('option', { text, attrs: { value } })),
-    ...Array.from({ length: 12 }, (_, pc) => el('option', { text: label(pc), attrs: { value: String(pc) } })),
+    ...Array.from({ length: 12 }, (_, pc) => el('option', { text: names(pc), attrs: { value: String(pc) } })),
   );
 }
 

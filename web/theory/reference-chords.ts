@@ -35,8 +35,9 @@ function filters() {
   };
 }
 
+/** A chord typed with a flat (Mib) stays named with it while it is the selection. */
 export function selectChord(chord: Chord | null): void {
-  k47Selected = chord ? { root: chord.root, quality: chord.quality } : null;
+  k47Selected = chord ? { root: chord.root, quality: chord.quality, ...(chord.flat ? { flat: true } : {}) } : null;
   k47Position = 0;
 }
 

@@ -7,11 +7,12 @@ import { byId, statusLine } from '../shell/dom';
 import { openEntry, showWorkspace } from '../shell/navigation';
 import { capo } from './capo';
 import { setMode, setTonic } from './key-state';
-import { k482English, names } from './names';
+import { k482English } from './names';
 import { k482Notation } from './notation';
 import { k481NeckVisual, NECK_12, svg } from './neck-visual';
 import { mod } from './pitch';
 import { referenceLinks } from './reference-links';
+import { fromLetterName, plainestScale, spelledName, type Spelling } from './tone-spelling';
 import {
   K47_SCALE_STEPS, labScaleType, learnableScale, SCALE_FRETS, scaleNeckNotes, scaleRun, scaleType, type ScaleNote,
 } from './scale-types';
@@ -32,13 +33,23 @@ function chosen(): { root: number; type: ReturnType<typeof scaleType> } {
   return { root, type: scaleType(byId<HTMLSelectElement>('k47ScaleType')?.value ?? '') };
 }
 
-function summary(): string {
+/** The chosen scale's notes as written, one letter per degree. */
+function spelled(): Spelling[] {
   const { root, type } = chosen();
-  return `${names(root)} · ${type.label} · ${type.steps.length} notes.`;
+  return plainestScale(root, type.steps);
+}
+
+function spellingOf(pc: number): Spelling {
+  return spelled().find((note) => note.pc === mod(pc)) ?? fromLetterName(k482English(pc));
+}
+
+function summary(): string {
+  const { type } = chosen();
+  return `${spelledName(spelled()[0])} · ${type.label} · ${type.steps.length} notes.`;
 }
 
 function noteText(note: ScaleNote, separator: string): string {
-  return `${names(note.pc)} · corde ${note.string}${separator}case ${note.fret}`;
+  return `${spelledName(spellingOf(note.pc))} · corde ${note.string}${separator}case ${note.fret}`;
 }
 
 function playScaleNote(note: ScaleNote): void {
@@ -50,7 +61,7 @@ function noteButton(note: ScaleNote): SVGGElement {
   const group = svg('g', { class: 'k47-scale-note', role: 'button', tabindex: 0, 'aria-label': nameStartingWith(k482English(note.pc), noteText(note, ' · ')) });
   group.append(
     svg('circle', { cx: note.x, cy: note.y, r: 15, fill: note.isRoot ? ROOT_FILL : TONE_FILL, class: note.isRoot ? 'k47-root' : 'k47-tone' }),
-    svg('text', { x: note.x, y: note.y + 4, 'text-anchor': 'middle', 'font-size': 12, 'font-weight': 700, fill: '#1d140c' }, k482English(note.pc)),
+    svg('text', { x: note.x, y: note.y + 4, 'text-anchor': 'middle', 'font-size': 12, 'font-weight': 700, fill: '#1d140c' }, spelledName(spellingOf(note.pc), 'en')),
   );
   group.addEventListener('click', () => playScaleNote(note));
   group.addEventListener('keydown', (event) => {
@@ -79,7 +90,7 @@ function drawNeck(root: number, type: ReturnType<typeof scaleType>): void {
 export function k47RenderScales(): void {
   const { root, type } = chosen();
   const list = byId('k47ScaleNotes');
-  if (list) list.textContent = type.steps.map((step) => names(root + step)).join(' · ');
+  if (list) list.textContent = spelled().map((note) => spelledName(note)).join(' · ');
   writeStatus(summary());
   drawNeck(root, type);
   const learn = byId<HTMLButtonElement>('k47ScaleToLearn');

@@ -10,8 +10,8 @@ import { ALL, familyLabel, referenceQualityOrder } from './chord-catalogue';
 import { k49ChordFormat, k49ChordMatches } from './chord-search';
 import type { Chord } from './chords';
 import { favouriteChords } from './favourites';
-import { chordName, names } from './names';
-import { fillNoteOptions, fillOptions, relabelNoteOptions } from './note-options';
+import { chordName } from './names';
+import { fillNoteOptions, fillOptions } from './note-options';
 import { k47RenderChords, resetVisible, selectChord, wireChords } from './reference-chords';
 import { k47RenderScales, scaleTypeOptions, wireScales } from './reference-scales';
 import { voicingOptions } from './voicings';
@@ -104,10 +104,10 @@ export function k49RenderFavs(): void {
 }
 
 function fillReferenceSelectors(): void {
-  fillNoteOptions('k47ChordRoot', names, [[ALL, 'Toutes les notes']]);
+  fillNoteOptions('k47ChordRoot', [[ALL, 'Toutes les notes']]);
   fillOptions('k47ChordQuality', [[ALL, 'Toutes les familles'], ...referenceQualityOrder().map((q): [string, string] => [q, familyLabel(q)])]);
   fillOptions('k47RefCapo', [['0', 'Sans capodastre'], ...Array.from({ length: CAPO_MAX }, (_, i): [string, string] => [String(i + 1), `Case ${i + 1}`])]);
-  fillNoteOptions('k47ScaleRoot', names);
+  fillNoteOptions('k47ScaleRoot');
   fillOptions('k47ScaleType', scaleTypeOptions());
   showCapo();
 }
@@ -127,7 +127,6 @@ function redrawAll(): void {
 }
 
 function refreshNames(): void {
-  for (const id of ['k47ChordRoot', 'k47ScaleRoot']) relabelNoteOptions(id);
   redrawAll();
   k49RenderFavs();
   for (const [field, list] of SEARCHES) k49ShowSearchResults(field, list);

@@ -1,6 +1,6 @@
 // The scale and the degree chords of the current key.
 import { C } from '../shell/config';
-import { qualityOrder, type Chord } from './chords';
+import { qualityOrder, type DegreeChord } from './chords';
 import { mode, seventh, tonic } from './key-state';
 import { mod } from './pitch';
 
@@ -14,7 +14,7 @@ export function scale(): number[] {
 const intervalSet = (offsets: number[]) => [...new Set(offsets.map(mod))].sort((a, b) => a - b);
 const sameList = (a: number[], b: number[]) => a.length === b.length && a.every((value, i) => value === b[i]);
 
-export function triads(): Required<Chord>[] {
+export function triads(): DegreeChord[] {
   const notes = scale();
   const stack = seventh ? [0, 2, 4, 6] : [0, 2, 4];
   const order = qualityOrder().filter((quality) => !NOT_DEGREE_QUALITIES.has(quality));

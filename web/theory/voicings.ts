@@ -2,6 +2,7 @@
 import { C, type Config, type Shape } from '../shell/config';
 import { capo, capoRoot } from './capo';
 import { chordNotes, isQuality, type Chord } from './chords';
+import { fretting } from './fretting';
 import { chordTuning, mod } from './pitch';
 
 export interface Position {
@@ -16,6 +17,8 @@ export interface Position {
 }
 
 export const MAX_POSITIONS = 4;
+/** The highest fret of a common guitar neck; a position above it cannot be played. */
+export const LAST_FRET = 22;
 
 /** Sounding pitch classes of a shape with the current capo, distinct and ascending. */
 export function shapeSoundNotes(shape: readonly (number | null)[]): number[] {
@@ -59,7 +62,8 @@ function candidates(w: number, quality: string): [Shape, string][] {
   if (w === 2 && quality === 'sus2') list.push([[null, null, 0, 2, 3, 0], 'Ouverte · Ré sus2']);
   if (w === 11 && quality === 'maj') list.push([[null, 2, 4, 4, 4, null], 'B majeur · sans barré']);
   const open = `${w}:${quality}`;
-  if (Object.hasOwn(C.openShapes, open)) list.push([[...C.openShapes[open]], 'Ouverte']);
+  // A hand-made shape where no string rings open (Fa 1 3 3 2 1 1) is a barre: the forms below name it so.
+  if (Object.hasOwn(C.openShapes, open) && C.openShapes[open].includes(0)) list.push([[...C.openShapes[open]], 'Ouverte']);
   for (const [table, nutRoot, name] of FORMS) {
     if (!Object.hasOwn(C[table], quality)) continue;
     const n = mod(w - nutRoot);
@@ -68,12 +72,17 @@ function candidates(w: number, quality: string): [Shape, string][] {
   return list;
 }
 
+/** A hand can hold it (see `fretting`) and it stays on the neck. */
+function playable(shape: Shape): boolean {
+  return fretting(shape) !== null && Math.max(...shape.map((fret) => fret ?? 0)) + capo <= LAST_FRET;
+}
+
 function generate(chord: Chord): readonly Position[] {
   const seen = new Set<string>();
   const found: Position[] = [];
   for (const [shape, label] of candidates(capoRoot(chord), chord.quality)) {
     const text = shapeText(shape);
-    if (seen.has(text) || !validShape(chord, shape)) continue;
+    if (seen.has(text) || !validShape(chord, shape) || !playable(shape)) continue;
     seen.add(text);
     found.push(position(shape, label));
   }

@@ -12,9 +12,9 @@
 
 namespace vonka::test {
 
-std::string http_answer(int status, const std::string& body) {
+std::string http_answer(int status, const std::string& body, const std::string& extra_headers) {
   return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: text/html\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+         std::to_string(body.size()) + "\r\n" + extra_headers + "Connection: close\r\n\r\n" + body;
 }
 
 FakeHolder::FakeHolder(Handler handler, bool quit_frees_port)

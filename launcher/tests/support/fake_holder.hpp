@@ -9,8 +9,8 @@
 
 namespace vonka::test {
 
-// A whole answer with "Connection: close".
-std::string http_answer(int status, const std::string& body);
+// A whole answer with "Connection: close"; `extra_headers` are whole lines ("Name: value\r\n").
+std::string http_answer(int status, const std::string& body, const std::string& extra_headers = "");
 
 class FakeHolder {
  public:
