@@ -3,7 +3,8 @@ import { loadShippedConfig } from '../theory/config-fixture';
 import { stop } from './players';
 import type { RhythmEvent } from './rhythm-events';
 import { cleanRhythmSettings } from './rhythm-settings';
-import { LOOKAHEAD, playArrangement, setTransportEnv, transport, transportHooks, type QueueItem } from './transport';
+import { SCHEDULE_HORIZON } from './scheduler';
+import { playArrangement, setTransportEnv, transport, transportHooks, type QueueItem } from './transport';
 
 loadShippedConfig();
 
@@ -95,7 +96,7 @@ describe('transport', () => {
     for (const { event, time, now } of world.scheduled) {
       expect(time).toBe(t.started + event.beat * 0.5);
       expect(time).toBeGreaterThanOrEqual(now);
-      expect(time).toBeLessThan(now + LOOKAHEAD);
+      expect(time).toBeLessThan(now + SCHEDULE_HORIZON);
     }
     expect(marks).toEqual([0, 1, 2, 3]);
     expect(log).toEqual(['stopped null', 'stopped progression', 'ended progression']);

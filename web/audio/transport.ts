@@ -8,7 +8,7 @@ import { registerPlayerStop, stop } from './players';
 import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
-import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from './scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
@@ -22,8 +22,6 @@ export interface QueueItem {
   within?: unknown;
 }
 
-export const TICK_MS = 35;
-export const LOOKAHEAD = 0.18;
 export const START_DELAY = 0.09;
 /** The pass ends this long after its last beat, so the last sounds are not cut at once. */
 export const END_TAIL = 0.2;
@@ -137,7 +135,7 @@ export function transportTick(): void {
       t.events,
       t.cursor,
       (event) => t.started + event.beat * t.beatSec,
-      now + LOOKAHEAD,
+      now + SCHEDULE_HORIZON,
       (event, time) => env.scheduleEvent(t.ctx, event, time, t.settings),
     );
   } catch (error) {
@@ -193,7 +191,7 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
   };
   transport = t;
   transportHooks.started.run(t);
-  const loop = startLoop(transportTick, () => transport === t, TICK_MS, env.timers);
+  const loop = startLoop(transportTick, () => transport === t, SCHEDULE_TICK_MS, env.timers);
   if (transport === t) t.timer = loop;
   return true;
 }
