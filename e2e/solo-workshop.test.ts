@@ -15,6 +15,7 @@ async function openWithSolo(page: Page): Promise<void> {
   await goSidebar(page, 'tab');
   await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
   page.on('dialog', (dialog) => void dialog.accept());
+  await page.click('#tab26MoreSolo > summary');
   await page.selectOption('#tab27Length', '4');
   await page.click('#tab27Generate');
   await page.click('.tab31-workshop summary');

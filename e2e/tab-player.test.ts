@@ -29,6 +29,7 @@ describe('Tab Lab player', () => {
     await page.selectOption('#tab26LoopA', '3');
     await page.click('#tab26Play');
     expect(await page.isDisabled('#tab26Play')).toBe(true);
+    expect(await page.textContent('#tab26PlayStatus')).toBe('▶ Lecture en cours.');
     await expect.poll(() => marked(page), { timeout: 5000 }).toEqual(['4']);
     expect(await page.textContent('#tab26PlayPos')).toBe('Colonne 4 / 16');
     expect(await page.locator('#tab26Grid .tab26-cell.tab26-now').count()).toBe(6);
@@ -50,7 +51,8 @@ describe('Tab Lab player', () => {
   it('refuses a play without accompaniment chords and stops on an edit', async () => {
     const { page } = app;
     await openTabLab(page);
-    await page.click('.tab29-backing summary');
+    await page.click('#tab26MorePlay > summary');
+    await page.click('#tab26MoreSolo > summary');
     await page.fill('#tab28Chords', 'Xyz');
     await page.click('#tab29PlayTogether');
     expect(await page.textContent('#tab26PlayStatus')).toBe('Commence par importer les accords depuis Composer, ou saisis une progression valide.');
@@ -64,8 +66,8 @@ describe('Tab Lab player', () => {
   it('follows the solo chord list, and a mix preset sets levels, parts and room for the solo, kept on reload', async () => {
     const { page } = app;
     await openTabLab(page);
-    await page.click('.tab29-backing summary');
-    await page.click('.tab30-mix summary');
+    await page.click('#tab26MorePlay > summary');
+    await page.click('#tab26MoreSolo > summary');
     expect(await page.textContent('#tab29SourceSummary')).toBe('Accompagnement : Lam · Am (4 t) – Fa · F (4 t) – Do · C (4 t) – Sol · G (4 t). '
       + 'Durées libres si source Composer (4 temps par défaut sinon). Tempo du solo.');
     await page.fill('#tab28Chords', 'Mi | La');
