@@ -1,15 +1,14 @@
 // The jam's backing: Lam → Fa → Do → Sol, one bar each, strummed, with bass and drums, on the shared
-// playback context (which it leaves open) through a 35 ms look-ahead loop with a 0.12 s horizon.
+// playback context (which it leaves open) through the shared look-ahead loop.
 import { bassStroke } from '../audio/bass';
 import { audio } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
-import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
+import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
 
-const TICK_MS = 35;
-const HORIZON = 0.12;
 const START_DELAY = 0.07;
 
 /** What the backing asks of the workshop. */
@@ -33,6 +32,7 @@ interface Backing {
   beats: number[];
   next: number;
   loop: Loop | null;
+  preparing: Loop;
 }
 
 let backing: Backing | null = null;
@@ -51,9 +51,14 @@ export const jamElapsed = (): number | null => (backing ? backing.ctx.currentTim
 export const jamTiming = (): { bpm: number; rounds: number } | null =>
   backing && { bpm: backing.bpm, rounds: backing.rounds };
 
-function playBeat(ctx: AudioContext, i: number, time: number, prefs: K487Prefs): void {
+/** The chord of beat `i`: one bar each, round after round. */
+function chordOf(i: number) {
   const { root, quality } = K487_CHORDS[Math.floor(i / 4) % 4];
-  const chord = { root, quality };
+  return { root, quality };
+}
+
+function playBeat(ctx: AudioContext, i: number, time: number, prefs: K487Prefs): void {
+  const chord = chordOf(i);
   for (const hit of k487BeatHits(i, prefs)) {
     if (hit.voice === 'guitar') guitarStroke(ctx, chord, time, hit.mark, hit.level);
     else if (hit.voice === 'bass') bassStroke(ctx, chord, time, hit.level);
@@ -71,7 +76,7 @@ function tick(): void {
   const now = b.ctx.currentTime;
   const prefs = view.prefs();
   try {
-    b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
+    b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + SCHEDULE_HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
     view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
@@ -92,23 +97,27 @@ export function k487StartBacking(): JamStart {
   stopAllPlayers();
   const ctx = audio();
   if (!ctx || !view) return 'noAudio';
-  const { bpm, rounds } = view.prefs();
-  const b: Backing = {
-    ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec: k487BeatSec(bpm), rounds,
-    beats: Array.from({ length: k487TotalBeats(rounds) }, (_, i) => i), next: 0, loop: null,
-  };
+  const prefs = view.prefs();
+  const { bpm, rounds } = prefs;
+  const beatSec = k487BeatSec(bpm);
+  const beats = Array.from({ length: k487TotalBeats(rounds) }, (_, i) => i);
+  // The notes first, then the start time: their synthesis takes time.
+  const strokes = beats.flatMap((i) => k487BeatHits(i, prefs).flatMap((hit) => (hit.voice === 'guitar' ? [{ kind: 'guitar', chord: chordOf(i), mark: hit.mark, beat: i }] : [])));
+  const preparing = prepareVoices(ctx, plannedStrokes(strokes, (stroke) => stroke.beat * beatSec), browserTimers);
+  const b: Backing = { ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec, rounds, beats, next: 0, loop: null, preparing };
   backing = b;
   view.started();
-  const loop = startLoop(tick, () => backing === b, TICK_MS, browserTimers);
+  const loop = startLoop(tick, () => backing === b, SCHEDULE_TICK_MS, browserTimers);
   if (backing === b) b.loop = loop;
   return 'started';
 }
 
-/** Beats already scheduled (at most 0.12 s) still sound. */
+/** Beats already scheduled (within the look-ahead horizon) still sound. */
 export function k487StopBacking(): boolean {
   const b = backing;
   backing = null;
   b?.loop?.cancel();
+  b?.preparing.cancel();
   view?.stopped(b !== null);
   return b !== null;
 }

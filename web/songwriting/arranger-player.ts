@@ -1,13 +1,14 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
-// Playback is one look-ahead loop over the event list; the export schedules the whole list offline.
+// Playback is one look-ahead loop over the event list; the export goes through the offline renderer.
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
 import { MIDI_TYPE } from '../audio/midi-export';
 import { midiFileBytes } from '../audio/midi-song';
 import { mixerState } from '../audio/mixer';
-import { offlineContextClass, renderOffline, yieldToPage } from '../audio/offline-render';
+import { offlineContextClass, RenderCancelled, renderOffline } from '../audio/offline-render';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { pcm16Wave } from '../audio/wav';
 import { fileDownload } from '../composer/file-download';
 import { hostPresent } from '../shell/host-bridge';
@@ -18,12 +19,9 @@ import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
 
-const TICK_MS = 35;
-const HORIZON = 0.3;
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;
 const RENDER_TAIL = 1.6;
-const EVENTS_PER_PAUSE = 100;
 const WAVE_MAX = 140;
 const WAVE_MAX_HOST = 75;
 
@@ -92,7 +90,7 @@ function tick(): void {
   if (!s.playing || !ctx) return;
   const now = ctx.currentTime;
   try {
-    s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + HORIZON, (event, time) =>
+    s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + SCHEDULE_HORIZON, (event, time) =>
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
@@ -125,7 +123,7 @@ export function arr32Play(): void {
     });
     view?.playing(true);
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
-    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, TICK_MS, browserTimers);
+    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, SCHEDULE_TICK_MS, browserTimers);
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
@@ -152,19 +150,21 @@ export async function arr32Export(): Promise<void> {
   // The render keeps the volumes it started with.
   const levels = { lead: arr32Project.lead, back: arr32Project.back };
   const title = arr32Project.title;
+  const run = cancellableExport('arr32ExportCancel');
   try {
-    const rendered = await renderOffline(duration, async (ctx) => {
-      for (let i = 0; i < plan.events.length; i++) {
-        if (i > 0 && i % EVENTS_PER_PAUSE === 0) await yieldToPage();
-        const event = plan.events[i];
-        arr32Schedule(ctx, event, START_DELAY + event.beat * beatSec, beatSec, levels);
-      }
-    }, (fraction) => view?.progress(fraction));
+    const rendered = await renderOffline({
+      duration,
+      events: plan.events,
+      timeOf: (event) => START_DELAY + event.beat * beatSec,
+      schedule: (ctx, event, time) => arr32Schedule(ctx, event, time, beatSec, levels),
+    }, { progress: (fraction) => view?.progress(fraction), signal: run.signal });
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
     view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
-    view?.status(`Export impossible : ${message(error)}`);
+    if (error instanceof RenderCancelled) view?.status(EXPORT_CANCELLED);
+    else view?.status(`Export impossible : ${message(error)}`);
   } finally {
+    run.done();
     arr32State.exporting = false;
     view?.exporting(false);
     view?.progress(null);

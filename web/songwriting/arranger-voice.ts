@@ -3,9 +3,8 @@
 import { bassStroke } from '../audio/bass';
 import { soundDestination } from '../audio/bus';
 import { drumHit } from '../audio/drums';
-import { recordedSample } from '../audio/guitar';
+import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
-import { samplePluck } from '../audio/pluck-cache';
 import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
@@ -70,13 +69,13 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   const note = arr32SoloNote(event, beatSec, lead);
   if (!step || !note) return;
   const { midi, length, peak } = note;
-  const start = Math.max(t + note.offset, ctx.currentTime + 0.004);
-
   const instrument = mixerState.instrument || 'folk';
-  const recorded = recordedSample(instrument, midi);
-  const base = recorded ? semitones(midi - recorded.midi) : 1;
+  // The buffer before the start time: its synthesis takes time.
+  const voice = guitarNoteBuffer(ctx, midi, instrument);
+  const start = Math.max(t + note.offset, ctx.currentTime + 0.004);
+  const base = voice.rate;
   const source = ctx.createBufferSource();
-  source.buffer = recorded ? recorded.buffer : samplePluck(ctx, midi, instrument);
+  source.buffer = voice.buffer;
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
