@@ -9,7 +9,7 @@ import type { Voicing } from '../../web/tuner/voicing-check';
 export { analyse } from '../../web/tuner/chord-inspector';
 export { analyse as previousAnalyse } from './previous-inspector';
 export { chordFrame } from '../../web/tuner/chord-spectrum';
-export { readVoicing, voicingNotes } from '../../web/tuner/voicing-check';
+export { readVoicing, stringPartials, voicingNotes } from '../../web/tuner/voicing-check';
 export { otherVoicingTrap, voicingTraps } from '../../web/tuner/chord-traps';
 export { frameAt, renderStrums, strumStarts } from '../../web/tuner/strum-render';
 

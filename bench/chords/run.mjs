@@ -90,6 +90,14 @@ function readings(rec, index) {
   return frames;
 }
 
+/** A tone of the voicing sounds only on strings covered by the partials of lower ones. */
+function hidesTone(voicing) {
+  const notes = m.voicingNotes(voicing);
+  const own = m.stringPartials(voicing);
+  const pcs = new Set(notes.filter((n) => n !== null).map((n) => n % 12));
+  return [...pcs].some((pc) => !notes.some((n, i) => n !== null && n % 12 === pc && own[i].length));
+}
+
 function check(frame, rate, voicing) {
   const level = m.chordFrame(frame, rate);
   return level.kind === 'ok' && m.readVoicing(level.spectrum, voicing).complete;
@@ -128,7 +136,7 @@ console.log(`  32 lessons     ${truths.filter((r) => r.validated).length}/${trut
 for (const lesson of lessons) {
   const mine = truths.filter((r) => r.target === lesson);
   const missed = mine.filter((r) => !r.validated);
-  if (missed.length) console.log(`    ${lesson.label}: ${mine.length - missed.length}/${mine.length} (missed ${missed.map((r) => `${r.guitar}@${r.rate}`).join(', ')})`);
+  if (missed.length) console.log(`    ${lesson.label}: ${mine.length - missed.length}/${mine.length} (missed ${missed.map((r) => `${r.guitar}@${r.rate}`).join(', ')})${hidesTone(lesson.voicing) ? ' — a tone lies only on partials of lower strings here: the page asks for another position' : ''}`);
 }
 console.log('\nTraps (validations of a chord that was not played; goal 0):');
 for (const kind of ['muted', 'bass', 'fret', 'other', 'doubled']) {

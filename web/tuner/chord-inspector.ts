@@ -107,7 +107,10 @@ export interface VoicingVerdict {
   rms?: number;
   /** Six readings, low Mi first (absent when the frame was not analysed). */
   strings?: StringReading[];
-  /** The string to fix first (`missing`): the bass, else the lowest silent string. */
+  /**
+   * The string to fix first (`missing`): the bass, else the lowest silent string; or (`uncertain`)
+   * the string whose tone cannot be told from the partials of lower strings in this voicing.
+   */
   missing?: StringReading;
   /** The library chord that sounds instead (`wrong`), when one does. */
   found?: string;
@@ -120,6 +123,8 @@ const noteText = (midi: number): string => TUNER_NOTES[mod12(midi)];
 export const VOICING_TEXTS = {
   detected: 'Accord reconnu : toutes ses notes sonnent.',
   missing: (s: StringReading) => `Il manque le ${noteText(s.midi as number)} de la corde ${s.string} : vérifie cette corde.`,
+  hidden: (s: StringReading) =>
+    `Le ${noteText(s.midi as number)} de la corde ${s.string} se confond avec les harmoniques des cordes graves : choisis une autre position pour le vérifier.`,
   found: (name: string) => `J’entends plutôt ${name}.`,
   foreign: (midi: number) => `Une note étrangère à l’accord sonne : ${noteText(midi)}.`,
 } as const;
@@ -128,18 +133,29 @@ function judge(spectrum: ChordSpectrum, target: NamedVoicing, library: readonly 
   const reading = readVoicing(spectrum, target.voicing);
   const { strings } = reading;
   if (reading.complete) return { state: 'detected', reason: VOICING_TEXTS.detected, rms, strings };
-  // Another chord of the library that sounds whole, the best first.
+  const silent = strings.filter((s) => s.state === 'missing');
+  if (reading.bass && !reading.foreign.length) {
+    // With its bass and nothing foreign, the voicing is only missing strings: name the one to fix.
+    if (silent.length) return missingVerdict(silent[0], rms, strings);
+    // Or a tone that sounds only on strings lying on the partials of lower ones: it cannot be proved.
+    const hidden = toneless(reading);
+    if (hidden) return { state: 'uncertain', reason: VOICING_TEXTS.hidden(hidden), rms, strings, missing: hidden };
+  }
+  // Otherwise another chord may sound whole instead, the best first.
   const other = library
     .filter((entry) => entry.name !== target.name)
     .map((entry) => ({ entry, reading: readVoicing(spectrum, entry.voicing) }))
     .filter(({ reading: r }) => r.complete)
     .sort((a, b) => b.reading.score - a.reading.score)[0];
   if (other) return { state: 'wrong', reason: VOICING_TEXTS.found(other.entry.name), rms, strings, found: other.entry.name };
-  const silent = strings.filter((s) => s.state === 'missing');
   const missing = silent[0] ?? toneless(reading);
-  if (missing) return { state: 'missing', reason: VOICING_TEXTS.missing(missing), rms, strings, missing };
+  if (missing) return missingVerdict(missing, rms, strings);
   const foreign = reading.foreign[0].midi;
   return { state: 'wrong', reason: VOICING_TEXTS.foreign(foreign), rms, strings, foreign };
+}
+
+function missingVerdict(missing: StringReading, rms: number, strings: StringReading[]): VoicingVerdict {
+  return { state: 'missing', reason: VOICING_TEXTS.missing(missing), rms, strings, missing };
 }
 
 /** A played string whose tone sounds nowhere on its own (every string of it is covered). */

@@ -15,6 +15,12 @@ const HIGH_HZ = 4200;
 /** A peak window of ±25 cents, never narrower than ±0.6 bin (the low strings at 44.1 kHz). */
 const PEAK_CENTS = 25;
 const MIN_BINS = 0.6;
+/**
+ * A peak counts only this far above the spectrum around it (geometric mean over ±FLOOR_BINS):
+ * the broadband burst of an attack and the noise floor make peaks too, but low ones.
+ */
+const PROMINENCE = 6;
+const FLOOR_BINS = 24;
 
 const HANN = (() => {
   const w = new Float64Array(CHORD_N);
@@ -31,7 +37,7 @@ export type FrameLevel =
 export interface ChordSpectrum {
   /** Magnitude of the strongest peak between the lowest and highest analysed frequencies. */
   readonly strongest: number;
-  /** Magnitude of the strongest peak within the window around `hz` (0 when none). */
+  /** Magnitude of the strongest prominent peak within the window around `hz` (0 when none). */
   peakNear(hz: number): number;
 }
 
@@ -78,6 +84,14 @@ function spectrumOf(re: Float32Array, sampleRate: number): ChordSpectrum {
       strongest = Math.max(strongest, mag[k]);
     }
   }
+  // Prefix sums of log magnitudes give the local floor of any bin at once.
+  const logSum = new Float64Array(half + 1);
+  for (let k = 0; k < half; k++) logSum[k + 1] = logSum[k] + Math.log(mag[k] + 1e-12);
+  const floor = (k: number): number => {
+    const lo = Math.max(1, k - FLOOR_BINS);
+    const hi = Math.min(half - 1, k + FLOOR_BINS);
+    return Math.exp((logSum[hi + 1] - logSum[lo]) / (hi - lo + 1));
+  };
   const ratio = 2 ** (PEAK_CENTS / 1200);
   return {
     strongest,
@@ -85,7 +99,7 @@ function spectrumOf(re: Float32Array, sampleRate: number): ChordSpectrum {
       const lo = Math.max(from, Math.ceil(Math.min(hz / ratio, hz - MIN_BINS * binHz) / binHz));
       const hi = Math.min(to - 1, Math.floor(Math.max(hz * ratio, hz + MIN_BINS * binHz) / binHz));
       let best = 0;
-      for (let k = lo; k <= hi; k++) if (peaks[k] > best) best = peaks[k];
+      for (let k = lo; k <= hi; k++) if (peaks[k] > best && peaks[k] >= PROMINENCE * floor(k)) best = peaks[k];
       return best;
     },
   };

@@ -3,8 +3,8 @@
 import { STANDARD_STRINGS, stringPartials, voicingNotes, type Voicing } from './voicing-check';
 
 /**
- * `doubled`: a muted string whose note stands on a lower string's partials; every chord tone
- * still sounds, so hearing the chord there is no wrong verdict.
+ * `doubled`: a muted string whose note stands on a lower string's partials while its tone sounds
+ * on another string; every chord tone still sounds, so hearing the chord there is no wrong verdict.
  */
 export type TrapKind = 'muted' | 'doubled' | 'bass' | 'fret' | 'other';
 
@@ -30,7 +30,8 @@ export function voicingTraps(voicing: Voicing): Trap[] {
     if (midi === null) return;
     const rest = notes.map((n, j) => (j === i ? null : n));
     if (played(rest).includes(midi)) return;
-    const kind = partials[i].length ? 'muted' : 'doubled';
+    const toneLeft = played(rest).some((n) => (n - midi) % 12 === 0);
+    const kind = partials[i].length || !toneLeft ? 'muted' : 'doubled';
     traps.push({ kind, label: `corde ${6 - i} étouffée`, notes: played(rest) });
   });
   const bass = notes.findIndex((n) => n !== null);

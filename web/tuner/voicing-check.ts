@@ -140,7 +140,7 @@ export function readVoicing(spectrum: ChordSpectrum, voicing: Voicing): VoicingR
   const foreignWeight = foreign.reduce((s, f) => s + Math.min(1, f.evidence / Math.max(weakest, HEARD)), 0);
   // Every chord tone needs a string of its own: a tone heard only as another note's partial is not heard.
   const tones = pcs.every((pc) => heard.some((s) => mod12(s.midi as number) === pc));
-  const complete = bass && tones && heard.length === checked.length && foreign.length === 0;
+  const complete = bass && tones && checked.every((s) => s.state === 'heard') && foreign.length === 0;
   const purity = 1 / (1 + foreignWeight);
   return { strings, foreign, pcs, bass, complete, score: share * purity, purity };
 }
