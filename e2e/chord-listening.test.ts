@@ -76,4 +76,22 @@ describe('chord lessons listen through the microphone', () => {
     expect(await text(page, 'lessonMicStatus')).toBe('Microphone arrêté.');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
   }, 150_000);
+
+  it('the Guitar Lab hears the shape on screen, and leaving the lab stops the microphone', async () => {
+    const wav = join(dir, 'c-lab.wav');
+    strumsWav(wav, C);
+    const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`]);
+    await openApp(page);
+    await goSidebar(page, 'lab');
+    await page.click('#labTabChord');
+    await page.click('#labExample');
+    await page.click('#labMicCheck');
+    await expect.poll(() => text(page, 'labMicStatus'), { timeout: 30000 }).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+
+    await page.click('#labMicCheck');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state'), { timeout: 15000 }).toBe('active');
+    await goSidebar(page, 'home');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+  }, 150_000);
 });

@@ -29,9 +29,9 @@ const STRING_MARKS: Record<StringReading['state'], [mark: string, words: string]
   unplayed: ['×', 'non jouée'],
 };
 
-/** One chip per string, high Mi first as on the diagrams' legend. */
+/** One chip per string, low Mi first, under the diagram's strings. */
 export function stringChips(readings: readonly StringReading[] | undefined, played: readonly (number | null)[]): HTMLElement[] {
-  return [...played.keys()].reverse().map((i) => {
+  return [...played.keys()].map((i) => {
     const state = readings?.[i]?.state ?? (played[i] === null ? 'unplayed' : null);
     const [mark, words] = state ? STRING_MARKS[state] : ['·', 'en attente'];
     return el('li', {
