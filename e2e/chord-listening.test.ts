@@ -38,7 +38,7 @@ describe('chord lessons listen through the microphone', () => {
   let dir: string;
   beforeAll(() => {
     dir = mkdtempSync(join(tmpdir(), 'vonka-chord-listening-'));
-  }, 120_000);
+  });
   afterAll(() => rmSync(dir, { recursive: true, force: true }));
 
   it('validates a strummed Mi mineur after three readings and marks the lesson', async () => {
@@ -48,7 +48,7 @@ describe('chord lessons listen through the microphone', () => {
     await openMiMineur(page);
     expect(await text(page, 'lessonMicMark')).toBe('');
     await page.click('#lessonMicCheck');
-    await expect.poll(() => text(page, 'lessonMicMark'), { timeout: 30000 }).toBe('✓ Vérifiée au micro');
+    await expect.poll(() => text(page, 'lessonMicMark')).toBe('✓ Vérifiée au micro');
     expect(await text(page, 'lessonMicStatus')).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
     expect(await page.locator('#lessonMicStrings .missing').count()).toBe(0);
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
@@ -56,7 +56,7 @@ describe('chord lessons listen through the microphone', () => {
     expect(await page.evaluate(() => localStorage.getItem('vonka.learn.micVerified'))).toBe('[6]');
     // The quiz keeps its own mark.
     expect(await text(page, 'quizScore')).toBe('0 accord maîtrisé sur 32');
-  }, 120_000);
+  });
 
   it('never validates Do majeur played for Mi mineur, and names it', async () => {
     const wav = join(dir, 'c.wav');
@@ -64,18 +64,18 @@ describe('chord lessons listen through the microphone', () => {
     const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`]);
     await openMiMineur(page);
     await page.click('#lessonMicCheck');
-    await expect.poll(() => text(page, 'lessonMicStatus'), { timeout: 30000 }).toBe('J’entends plutôt Do · C.');
+    await expect.poll(() => text(page, 'lessonMicStatus')).toBe('J’entends plutôt Do · C.');
     expect(await page.locator('#lessonMicStrings .missing').count()).toBeGreaterThan(0);
     // The whole file heard: enough readings for every strum, then the silence at its end.
-    await expect.poll(() => readings(page), { timeout: 60000 }).toBeGreaterThanOrEqual(READINGS_IN_FILE);
-    await expect.poll(() => text(page, 'lessonMicStatus'), { timeout: 30000 }).toBe('Écoute en cours : gratte l’accord.');
+    await expect.poll(() => readings(page)).toBeGreaterThanOrEqual(READINGS_IN_FILE);
+    await expect.poll(() => text(page, 'lessonMicStatus')).toBe('Écoute en cours : gratte l’accord.');
     expect(await text(page, 'lessonMicMark')).toBe('');
     expect(await page.evaluate(() => localStorage.getItem('vonka.learn.micVerified'))).toBeNull();
 
     await page.click('#lessonMicStop');
     expect(await text(page, 'lessonMicStatus')).toBe('Microphone arrêté.');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
-  }, 150_000);
+  });
 
   it('the Guitar Lab hears the shape on screen, and leaving the lab stops the microphone', async () => {
     const wav = join(dir, 'c-lab.wav');
@@ -86,12 +86,12 @@ describe('chord lessons listen through the microphone', () => {
     await page.click('#labTabChord');
     await page.click('#labExample');
     await page.click('#labMicCheck');
-    await expect.poll(() => text(page, 'labMicStatus'), { timeout: 30000 }).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
+    await expect.poll(() => text(page, 'labMicStatus')).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
 
     await page.click('#labMicCheck');
-    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state'), { timeout: 15000 }).toBe('active');
+    await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
-  }, 150_000);
+  });
 });

@@ -1,43 +1,8 @@
 // The chord inspector as it was before it modelled harmonic series: the baseline of the cost ratio.
 // Pitch-class evidence with a fixed harmonic de-duplication; kept only for the bench.
 
+import { CHORD_TEXTS, CHORDS, type ChordVerdict } from '../../web/tuner/chord-inspector';
 import { fftInPlace } from '../../web/tuner/fft';
-
-export type ChordKey = 'Em' | 'Am' | 'D';
-
-export interface ChordEntry {
-  key: ChordKey;
-  name: string;
-  pcs: readonly [number, number, number];
-}
-
-export const CHORDS: readonly ChordEntry[] = [
-  { key: 'Em', name: 'Mim', pcs: [4, 7, 11] },
-  { key: 'Am', name: 'Lam', pcs: [9, 0, 4] },
-  { key: 'D', name: 'Ré', pcs: [2, 6, 9] },
-];
-
-export interface ChordVerdict {
-  state: 'detected' | 'uncertain' | 'silence';
-  reason: string;
-  rms?: number;
-  candidate?: ChordKey;
-  score?: number;
-  margin?: number;
-  purity?: number;
-  noteEvidence?: number[];
-  ranking?: { key: ChordKey; score: number }[];
-}
-
-export const CHORD_TEXTS = {
-  unusable: 'Signal indisponible',
-  silence: 'Aucun accord suffisamment audible',
-  saturated: 'Son saturé : baisse le volume d’entrée',
-  noPeak: 'Spectre non exploitable',
-  indistinct: 'Notes insuffisamment distinctes',
-  detected: 'Trois notes harmonisées semblent présentes',
-  ambiguous: 'Signal ambigu : rejoue lentement ou vérifie les cordes séparément',
-} as const;
 
 const N = 16384;
 const MIN_RATE = 16000;
@@ -47,8 +12,8 @@ const LOW_HZ = 78;
 const HIGH_HZ = 1250;
 const PEAK_FLOOR = 0.055;
 const MAX_PEAKS = 95;
-export const LOW_MIDI = 40;
-export const HIGH_MIDI = 88;
+const LOW_MIDI = 40;
+const HIGH_MIDI = 88;
 const TOLERANCE = 0.023;
 const DEDUPE_FLOOR = 0.17;
 const DEDUPE_RATIO = 0.66;
@@ -105,7 +70,7 @@ function noteEvidence(peaks: Peak[]): Float64Array {
  * Lowers, in place, the evidence of notes that are mostly an upper harmonic (2nd to 5th) of
  * a stronger lower note, so that a bass string alone does not pass for a chord.
  */
-export function dedupeHarmonics(evidence: Float64Array): void {
+function dedupeHarmonics(evidence: Float64Array): void {
   for (let m = LOW_MIDI; m <= HIGH_MIDI; m++) {
     const own = evidence[m - LOW_MIDI];
     if (own < DEDUPE_FLOOR) continue;
@@ -191,6 +156,3 @@ export function analyse(samples: ArrayLike<number> | null | undefined, sampleRat
     ranking: ranked.map(({ key, score }) => ({ key, score })),
   };
 }
-
-/** The object the page publishes as the global `VonkaChordCoach`. */
-export const VonkaChordCoach = { analyse, CHORDS };
