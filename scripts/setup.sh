@@ -9,6 +9,7 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64
   chromium fonts-dejavu-core
   nginx-light curl xdg-utils iproute2 util-linux
+  fluidsynth fluid-soundfont-gm
 )
 
 missing=()

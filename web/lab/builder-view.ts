@@ -10,6 +10,11 @@ import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { chordName } from '../theory/names';
 import { showWorkspace } from '../shell/navigation';
+import { createChordListener, type ChordListener } from '../learning/chord-listening';
+import { LESSONS } from '../learning/lessons';
+import { toneLine } from '../learning/tone-line';
+import { voicingOptions } from '../theory/voicings';
+import type { NamedVoicing } from '../tuner/chord-inspector';
 import { labBuilderText, labRecognize, labSounding } from './chord-recognition';
 import { DEFAULT_SHAPE, favouriteId, LAB_MAX_FAVOURITES, type LabShape } from './lab-state';
 import { LAB_FRETS } from './lab-tables';
@@ -21,6 +26,8 @@ const STRUM_GAP = 0.095;
 const STRUM_SECONDS = 1.05;
 
 const builderInfo = statusLine('labBuilderInfo');
+const micLine = toneLine('labMicStatus');
+const MIC_INVITE = 'Gratte le doigté affiché : trois lectures concordantes le valident. Aucun son n’est enregistré.';
 
 const shapeText = (shape: readonly (number | null)[]) => shape.map((v) => (v === null ? '×' : v)).join('–');
 
@@ -29,6 +36,35 @@ const stringSelect = (s: number) => byId<HTMLSelectElement>(`labString${s}`);
 
 function firstMatch(): Chord | undefined {
   return labRecognize(labState.builder, capo)[0];
+}
+
+let listener: ChordListener | null = null;
+/** The fingering and capo being listened to: any change ends the listening. */
+let heardKey = '';
+
+/** The builder's fingering as the chord check reads it; null when no string sounds. */
+function builderVoicing(): NamedVoicing | null {
+  if (labState.builder.every((fret) => fret === null)) return null;
+  const chord = firstMatch();
+  return { name: chord ? chordName(chord) : 'ce doigté', voicing: { shape: [...labState.builder], capo } };
+}
+
+/** The lesson chords at their first position, to name what sounds instead. */
+function lessonLibrary(): NamedVoicing[] {
+  return LESSONS.flatMap((lesson) => {
+    const shape = voicingOptions(lesson)[0]?.shape;
+    return shape ? [{ name: chordName(lesson), voicing: { shape, capo } }] : [];
+  });
+}
+
+function renderListening(): void {
+  const key = `${shapeText(labState.builder)}_${capo}`;
+  if (key !== heardKey) {
+    listener?.stop(false);
+    micLine(MIC_INVITE);
+    heardKey = key;
+  }
+  listener?.reset();
 }
 
 export function renderBuilder(): void {
@@ -45,6 +81,7 @@ export function renderBuilder(): void {
   const add = byId<HTMLButtonElement>('labAddStudio');
   if (add) add.disabled = matches.length === 0 || prog.length >= MAX_PROG;
   renderFavourites();
+  renderListening();
 }
 
 function setShape(shape: readonly (number | null)[]): void {
@@ -142,4 +179,20 @@ export function wireBuilder(show: (name: 'chord') => void): void {
   byId('labListen')?.addEventListener('click', listen);
   byId('labSaveFavorite')?.addEventListener('click', saveFavourite);
   byId('labAddStudio')?.addEventListener('click', addToStudio);
+  const mic = (listener = createChordListener({
+    slot: 'labMicrophone',
+    startId: 'labMicCheck',
+    stopId: 'labMicStop',
+    strings: () => byId('labMicStrings'),
+    say: micLine,
+    target: builderVoicing,
+    library: lessonLibrary,
+    shown: () => byId('labWorkspace')?.hidden === false && byId('labPageChord')?.hidden === false && document.visibilityState === 'visible',
+    validated: () => undefined,
+  }));
+  byId('labMicCheck')?.addEventListener('click', () => {
+    if (builderVoicing()) void mic.start();
+    else micLine('Sélectionne au moins une corde avant que je t’écoute.', 'warn');
+  });
+  byId('labMicStop')?.addEventListener('click', () => mic.stop());
 }

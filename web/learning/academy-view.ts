@@ -6,7 +6,7 @@ import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
 import { k49NotationText } from '../theory/notation-text';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { microphone, microphoneReleased, setChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { microphone, microphoneReleased, addChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { ACADEMY_LESSON_COUNT, ACADEMY_LESSONS } from './academy-lessons';
 import { academyPracticeArea, type PracticeArea } from './academy-practice';
 import { k473CreateSequence } from './academy-sequence-run';
@@ -191,7 +191,7 @@ export function academySetup(): void {
     academyMicActive = false;
     practice.released?.();
   });
-  setChordFrameSink(() => (academyMicActive && visible() && practice.chordFrame) || null);
+  addChordFrameSink(() => (academyMicActive && visible() && practice.chordFrame) || null);
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) practice.hidden?.();
   });

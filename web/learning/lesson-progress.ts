@@ -1,8 +1,10 @@
-// The mastered lessons, in the order they were mastered, kept in local storage.
+// Per-lesson marks kept in local storage, in the order they were earned: the quiz's mastered
+// lessons, and the lessons whose chord was verified through the microphone.
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { LESSON_COUNT } from './lessons';
 
 export const LEARN_PROGRESS_KEY = 'vonka.learn.progress';
+export const LEARN_MIC_KEY = 'vonka.learn.micVerified';
 
 /** Keeps the whole numbers 0-31, each once, in their stored order; anything else reads as no progress. */
 export function cleanLessonProgress(raw: unknown): number[] {
@@ -14,20 +16,31 @@ export function cleanLessonProgress(raw: unknown): number[] {
   return kept;
 }
 
-registerCleaner(LEARN_PROGRESS_KEY, cleanLessonProgress);
-
-let mastered: number[] = readStored(LEARN_PROGRESS_KEY, cleanLessonProgress, []);
-
-export function lessonDone(index: number): boolean {
-  return mastered.includes(index);
+interface LessonMarks {
+  has(index: number): boolean;
+  count(): number;
+  /** Adds the lesson and stores the set; false when storage refused it (the mark stays for this visit). */
+  add(index: number): boolean;
 }
 
-export function masteredCount(): number {
-  return mastered.length;
+function lessonMarks(key: string): LessonMarks {
+  registerCleaner(key, cleanLessonProgress);
+  let marked: number[] = readStored(key, cleanLessonProgress, []);
+  return {
+    has: (index) => marked.includes(index),
+    count: () => marked.length,
+    add(index) {
+      if (!marked.includes(index)) marked = [...marked, index];
+      return writeStored(key, marked);
+    },
+  };
 }
 
-/** Adds the lesson and stores the set; false when storage refused it (the lesson stays mastered for this visit). */
-export function markMastered(index: number): boolean {
-  if (!mastered.includes(index)) mastered = [...mastered, index];
-  return writeStored(LEARN_PROGRESS_KEY, mastered);
-}
+const mastered = lessonMarks(LEARN_PROGRESS_KEY);
+const heard = lessonMarks(LEARN_MIC_KEY);
+
+export const lessonDone = mastered.has;
+export const masteredCount = mastered.count;
+export const markMastered = mastered.add;
+export const lessonMicVerified = heard.has;
+export const markMicVerified = heard.add;

@@ -14,7 +14,10 @@ import { positionDescription } from '../theory/position-description';
 import { noteOfChord } from '../theory/tone-spelling';
 import { changePosition, currentPosition, getPositionIndex } from '../theory/positions';
 import { voicingOptions } from '../theory/voicings';
-import { lessonDone, markMastered, masteredCount } from './lesson-progress';
+import type { NamedVoicing } from '../tuner/chord-inspector';
+import { createChordListener, type ChordListener, type ChordListenerParts } from './chord-listening';
+import { lessonDone, lessonMicVerified, markMastered, markMicVerified, masteredCount } from './lesson-progress';
+import { toneLine } from './tone-line';
 import {
   catalogCountText, filterLessons, GROUP_FILTERS, GROUP_NAMES, LESSON_COUNT, LESSONS, quizChoices, quizInfo, scoreText,
   stringsText,
@@ -30,6 +33,9 @@ export const lessonLinks: {
 } = {};
 
 const feedback = statusLine('quizFeedback');
+const micLine = toneLine('lessonMicStatus');
+const MIC_INVITE = 'Gratte l’accord du diagramme : trois lectures concordantes le valident. Aucun son n’est enregistré.';
+const MIC_MARK = 'Vérifiée au micro';
 const NO_POSITION_FINGERS = 'Aucune position complète vérifiée.';
 const FINGERS =
   'Doigtés indicatifs : 1 index · 2 majeur · 3 annulaire · 4 auriculaire. Ligne dorée = barré.';
@@ -126,13 +132,42 @@ function renderQuiz(index: number): void {
   feedback(done ? '✓ Leçon réussie. Tu peux passer à la suivante.' : 'Écoute l’accord et repère la note demandée.');
 }
 
+/** The lesson's voicing as it is drawn (position and capo), and the first position of every lesson. */
+function lessonVoicing(index: number): NamedVoicing | null {
+  const chord = LESSONS[index];
+  const shape = (index === learn.lessonIndex ? currentPosition(chord) : voicingOptions(chord)[0])?.shape;
+  return shape ? { name: chordName(chord), voicing: { shape, capo } } : null;
+}
+
+let listener: ChordListener | null = null;
+
+const listenerParts = (): ChordListenerParts => ({
+  slot: 'lessonMicrophone',
+  startId: 'lessonMicCheck',
+  stopId: 'lessonMicStop',
+  strings: () => byId('lessonMicStrings'),
+  say: micLine,
+  target: () => lessonVoicing(learn.lessonIndex),
+  library: () => LESSONS.flatMap((_, i) => lessonVoicing(i) ?? []),
+  shown: () => byId('learnWorkspace')?.hidden === false && learn.learnTopic === 'chords' && document.visibilityState === 'visible',
+  validated: () => {
+    const saved = markMicVerified(learn.lessonIndex);
+    renderProgress();
+    if (!saved) micLine('✓ Accord vérifié au micro, mais ta progression n’a pas pu être enregistrée : elle sera perdue au rechargement de la page.', 'warn');
+  },
+});
+
 function renderProgress(): void {
+  setText('lessonMicMark', lessonMicVerified(learn.lessonIndex) ? `✓ ${MIC_MARK}` : '');
   const count = masteredCount();
   setText('quizScore', scoreText(count));
   const fill = byId('learnProgressFill');
   if (fill) fill.style.width = `${Math.round((count / LESSON_COUNT) * 100)}%`;
   byId('learnProgressBar')?.setAttribute('aria-valuenow', String(count));
 }
+
+let shownLesson = -1;
+let shownPosition: ReturnType<typeof currentPosition> = null;
 
 export function renderLesson(): void {
   const index = learn.lessonIndex;
@@ -148,6 +183,14 @@ export function renderLesson(): void {
     fill(card, [el('h3', { text: chordName(chord) }), picture]);
   }
   renderPositions(chord);
+  // Another lesson or position: listening ends and the check starts afresh.
+  if (index !== shownLesson || currentPosition(chord) !== shownPosition) {
+    listener?.stop(false);
+    micLine(MIC_INVITE);
+  }
+  shownLesson = index;
+  shownPosition = currentPosition(chord);
+  listener?.reset();
   const previous = byId<HTMLButtonElement>('lessonPrevious');
   if (previous) previous.disabled = index === 0;
   setText('lessonNext', index === LESSON_COUNT - 1 ? 'Revenir au début ↺' : 'Suivant →');
@@ -230,6 +273,9 @@ export function wireLessonControls(): void {
   on('lessonPositionNext', () => changePosition(currentLesson(), 1));
   on('lessonListen', () => playChord(currentLesson()));
   on('lessonAdd', addToComposer);
+  const mic = (listener = createChordListener(listenerParts()));
+  on('lessonMicCheck', () => void mic.start());
+  on('lessonMicStop', () => mic.stop());
   on('lessonPrevious', () => {
     if (learn.lessonIndex === 0) return;
     setLessonIndex(learn.lessonIndex - 1);

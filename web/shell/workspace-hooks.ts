@@ -18,6 +18,8 @@ export const STOP_TABLE = [
   ['pentatonicWorkshop', 'advanced'],
   ['jamWorkshop', 'advanced'],
   ['academy', 'academy'],
+  ['lessonMicrophone', 'learn'],
+  ['labMicrophone', 'lab'],
   ['tuner', 'tuner'],
 ] as const satisfies readonly (readonly [string, WorkspaceName])[];
 

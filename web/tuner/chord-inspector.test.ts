@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { CHORD_TEXTS, HIGH_MIDI, LOW_MIDI, VonkaChordCoach, dedupeHarmonics } from './chord-inspector';
+import { CHORD_TEXTS, VonkaChordCoach } from './chord-inspector';
+import { stringPartials } from './voicing-check';
 import { partials, stringNote, tone } from './test-signals';
 
 const RATE = 48000;
@@ -74,24 +75,24 @@ describe('VonkaChordCoach.analyse', () => {
   });
 });
 
-describe('dedupeHarmonics', () => {
-  function evidence(values: Record<number, number>): Float64Array {
-    const e = new Float64Array(HIGH_MIDI - LOW_MIDI + 1);
-    for (const [m, v] of Object.entries(values)) e[Number(m) - LOW_MIDI] = v;
-    return e;
-  }
-
+describe('stringPartials', () => {
+  // A string whose first partials all stand on another note's series cannot be heard apart from
+  // it: it is covered, and only the other strings are judged.
   it.each([
-    ['lowers a weak octave of a strong note', { 40: 0.5, 52: 0.3 }, 52, 0.102],
-    ['keeps an octave of at least 66 %', { 40: 0.5, 52: 0.4 }, 52, 0.4],
-    ['lets a note under 0.17 lower nothing', { 40: 0.16, 52: 0.05 }, 52, 0.05],
-    ['lowers the fifth above the octave', { 40: 0.5, 59: 0.2 }, 59, 0.068],
-    ['lowers the major third two octaves up', { 40: 0.5, 68: 0.2 }, 68, 0.068],
-    // E3 falls to 0.102 first, below 0.17, so it no longer lowers its own fifth B4.
-    ['works on values already lowered', { 40: 1, 52: 0.3, 71: 0.1 }, 71, 0.1],
-  ])('%s', (_, values, m, expected) => {
-    const e = evidence(values);
-    dedupeHarmonics(e);
-    expect(e[m - LOW_MIDI]).toBeCloseTo(expected, 10);
+    ['Mim: the octaves and the B3 lie on the low E', [0, 2, 2, 0, 0, 0], ['own', 'own', 'covered', 'own', 'covered', 'covered']],
+    ['Ré: D4 lies on D3', [null, null, 0, 2, 3, 2], ['none', 'none', 'own', 'own', 'covered', 'own']],
+    ['Do: every string has a partial of its own but the high E', [null, 3, 2, 0, 1, 0], ['none', 'own', 'own', 'own', 'covered', 'covered']],
+    ['a lone string', [null, null, null, null, 5, null], ['none', 'none', 'none', 'none', 'own', 'none']],
+  ])('%s', (_, shape, expected) => {
+    const roles = stringPartials({ shape, capo: 0 }).map((own, i) => (shape[i] === null ? 'none' : own.length ? 'own' : 'covered'));
+    expect(roles).toEqual(expected);
+  });
+
+  it('the capo moves the notes, not the roles', () => {
+    expect(stringPartials({ shape: [0, 2, 2, 0, 0, 0], capo: 3 })).toEqual(stringPartials({ shape: [0, 2, 2, 0, 0, 0], capo: 0 }));
+  });
+
+  it('judges the bass on its fundamental first', () => {
+    expect(stringPartials({ shape: [0, 2, 2, 0, 0, 0], capo: 0 })[0][0]).toBe(1);
   });
 });

@@ -1,7 +1,10 @@
-// Spectral check of three open chords (Mim, Lam, Ré). Self-contained and stateless, so that it
-// can be loaded and exercised on its own; the page publishes it as `VonkaChordCoach`.
-
-import { fftInPlace } from './fft';
+// The chord inspector: is the asked voicing sounding, string by string? Self-contained and
+// stateless, so that it can be loaded and exercised on its own; the page publishes it as
+// `VonkaChordCoach`. A chord tone counts only when partials of its own sound: a harmonic of another
+// heard note never stands in for it, and the bass must be heard.
+import { chordFrame, type ChordSpectrum } from './chord-spectrum';
+import { TUNER_NOTES } from './note-tables';
+import { readVoicing, type StringReading, type Voicing, type VoicingReading } from './voicing-check';
 
 export type ChordKey = 'Em' | 'Am' | 'D';
 
@@ -9,12 +12,14 @@ export interface ChordEntry {
   key: ChordKey;
   name: string;
   pcs: readonly [number, number, number];
+  /** The open-position fingering the course teaches. */
+  voicing: Voicing;
 }
 
 export const CHORDS: readonly ChordEntry[] = [
-  { key: 'Em', name: 'Mim', pcs: [4, 7, 11] },
-  { key: 'Am', name: 'Lam', pcs: [9, 0, 4] },
-  { key: 'D', name: 'Ré', pcs: [2, 6, 9] },
+  { key: 'Em', name: 'Mim', pcs: [4, 7, 11], voicing: { shape: [0, 2, 2, 0, 0, 0], capo: 0 } },
+  { key: 'Am', name: 'Lam', pcs: [9, 0, 4], voicing: { shape: [null, 0, 2, 2, 1, 0], capo: 0 } },
+  { key: 'D', name: 'Ré', pcs: [2, 6, 9], voicing: { shape: [null, null, 0, 2, 3, 2], capo: 0 } },
 ];
 
 export interface ChordVerdict {
@@ -39,158 +44,142 @@ export const CHORD_TEXTS = {
   ambiguous: 'Signal ambigu : rejoue lentement ou vérifie les cordes séparément',
 } as const;
 
-const N = 16384;
-const MIN_RATE = 16000;
-const SILENCE_RMS = 0.006;
-const SATURATED_RMS = 0.95;
-const LOW_HZ = 78;
-const HIGH_HZ = 1250;
-const PEAK_FLOOR = 0.055;
-const MAX_PEAKS = 95;
-export const LOW_MIDI = 40;
-export const HIGH_MIDI = 88;
-const TOLERANCE = 0.023;
-const DEDUPE_FLOOR = 0.17;
-const DEDUPE_RATIO = 0.66;
-const DEDUPE_FACTOR = 0.34;
-const MIN_CHROMA = 0.4;
+/** Evidence shown as 100 from this share of the strongest peak on. */
+const FULL_EVIDENCE = 0.25;
+const mod12 = (n: number): number => ((n % 12) + 12) % 12;
 
-interface Peak {
-  hz: number;
-  energy: number;
-}
-
-const HANN = (() => {
-  const w = new Float64Array(N);
-  for (let i = 0; i < N; i++) w[i] = 0.5 - 0.5 * Math.cos((2 * Math.PI * i) / (N - 1));
-  return w;
-})();
-
-/** Spectral peaks between 78 and 1250 Hz, strongest first (equal energies keep bin order). */
-function findPeaks(mag: Float64Array, binHz: number): Peak[] {
-  const peaks: Peak[] = [];
-  const from = Math.max(2, Math.floor(LOW_HZ / binHz));
-  const to = Math.min(N / 2 - 3, Math.ceil(HIGH_HZ / binHz));
-  for (let k = from; k < to; k++) {
-    const a = mag[k - 1];
-    const b = mag[k];
-    const c = mag[k + 1];
-    if (!(b > a && b >= c)) continue;
-    const denominator = a - 2 * b + c || 1;
-    const offset = Math.max(-0.5, Math.min(0.5, (0.5 * (a - c)) / denominator));
-    peaks.push({ hz: (k + offset) * binHz, energy: b });
-  }
-  return peaks.sort((p, q) => q.energy - p.energy);
-}
-
-/** Evidence of each MIDI note 40 … 88 (index m − 40), relative to the strongest peak. */
-function noteEvidence(peaks: Peak[]): Float64Array {
-  const strongest = peaks[0].energy;
-  const kept = peaks.filter((p) => p.energy > PEAK_FLOOR * strongest).slice(0, MAX_PEAKS);
-  const evidence = new Float64Array(HIGH_MIDI - LOW_MIDI + 1);
-  for (let m = LOW_MIDI; m <= HIGH_MIDI; m++) {
-    const f = 440 * 2 ** ((m - 69) / 12);
-    const tolerance = TOLERANCE * f;
-    let best = 0;
-    for (const p of kept) {
-      const distance = Math.abs(p.hz - f);
-      if (distance < tolerance) best = Math.max(best, p.energy * (1 - distance / tolerance));
-    }
-    evidence[m - LOW_MIDI] = best / strongest;
-  }
-  return evidence;
-}
-
-/**
- * Lowers, in place, the evidence of notes that are mostly an upper harmonic (2nd to 5th) of
- * a stronger lower note, so that a bass string alone does not pass for a chord.
- */
-export function dedupeHarmonics(evidence: Float64Array): void {
-  for (let m = LOW_MIDI; m <= HIGH_MIDI; m++) {
-    const own = evidence[m - LOW_MIDI];
-    if (own < DEDUPE_FLOOR) continue;
-    for (let h = 2; h <= 5; h++) {
-      const u = m + 12 * Math.log2(h);
-      const target = Math.round(u);
-      if (target > HIGH_MIDI || Math.abs(u - target) >= 0.25) continue;
-      if (evidence[target - LOW_MIDI] < DEDUPE_RATIO * own) evidence[target - LOW_MIDI] *= DEDUPE_FACTOR;
-    }
-  }
-}
-
-function hannFrame(samples: ArrayLike<number>): { re: Float32Array; rms: number } {
-  const offset = samples.length - N;
-  let mean = 0;
-  for (let i = 0; i < N; i++) mean += samples[offset + i];
-  mean /= N;
-  const re = new Float32Array(N);
-  let power = 0;
-  for (let i = 0; i < N; i++) {
-    const v = samples[offset + i] - mean;
-    power += v * v;
-    re[i] = v * HANN[i];
-  }
-  return { re, rms: Math.sqrt(power / N) };
-}
-
-function magnitudes(re: Float32Array): Float64Array {
-  const im = new Float32Array(N);
-  fftInPlace(re, im);
-  const mag = new Float64Array(N / 2);
-  for (let k = 1; k < N / 2; k++) mag[k] = Math.sqrt(re[k] * re[k] + im[k] * im[k]);
-  return mag;
-}
-
-export function analyse(samples: ArrayLike<number> | null | undefined, sampleRate: number): ChordVerdict {
-  if (!samples || samples.length < N || !(Number.isFinite(sampleRate) && sampleRate >= MIN_RATE)) {
-    return { state: 'uncertain', reason: CHORD_TEXTS.unusable };
-  }
-  const { re, rms } = hannFrame(samples);
-  if (!(rms >= SILENCE_RMS)) return { state: 'silence', reason: CHORD_TEXTS.silence, rms };
-  if (rms > SATURATED_RMS) return { state: 'uncertain', reason: CHORD_TEXTS.saturated, rms };
-
-  const peaks = findPeaks(magnitudes(re), sampleRate / N);
-  if (peaks.length === 0) return { state: 'uncertain', reason: CHORD_TEXTS.noPeak, rms };
-  const evidence = noteEvidence(peaks);
-  dedupeHarmonics(evidence);
-
-  const support = new Float64Array(12);
-  const chroma = new Float64Array(12);
-  for (let m = LOW_MIDI; m <= HIGH_MIDI; m++) {
-    const e = evidence[m - LOW_MIDI];
-    const pc = m % 12;
-    support[pc] = Math.max(support[pc], e);
-    chroma[pc] += e * Math.max(0.3, 1 - 0.013 * Math.abs(m - 58));
-  }
-  const total = chroma.reduce((s, v) => s + v, 0);
-  if (total < MIN_CHROMA) return { state: 'uncertain', reason: CHORD_TEXTS.indistinct, rms };
-
-  const scored = CHORDS.map((chord) => {
-    const present = chord.pcs.map((pc) => support[pc]);
-    const raw = present.reduce((s, v) => s + Math.min(1, v), 0) / 3;
-    const min = Math.min(...present);
-    const inside = chord.pcs.reduce((s, pc) => s + chroma[pc], 0);
-    let outside = 0;
-    for (let pc = 0; pc < 12; pc++) if (!chord.pcs.includes(pc)) outside += chroma[pc];
-    const purity = inside / (inside + outside + 0.000001);
-    return { key: chord.key, present, raw, min, purity, score: 0.4 * raw + 0.32 * min + 0.28 * purity };
+/** Evidence of each chord tone: its strongest string of its own, 0 … 100. */
+function toneEvidence(reading: VoicingReading, pcs: readonly number[]): number[] {
+  return pcs.map((pc) => {
+    const own = reading.strings.filter((s) => s.midi !== null && mod12(s.midi) === pc && s.state !== 'covered');
+    const best = Math.max(0, ...own.map((s) => s.evidence));
+    return Math.round(100 * Math.min(1, best / FULL_EVIDENCE));
   });
-  const ranked = [...scored].sort((a, b) => b.score - a.score);
+}
+
+type Level = ReturnType<typeof chordFrame>;
+
+function levelVerdict(level: Exclude<Level, { kind: 'ok' }>): ChordVerdict {
+  if (level.kind === 'unusable') return { state: 'uncertain', reason: CHORD_TEXTS.unusable };
+  if (level.kind === 'silence') return { state: 'silence', reason: CHORD_TEXTS.silence, rms: level.rms };
+  return { state: 'uncertain', reason: CHORD_TEXTS.saturated, rms: level.rms };
+}
+
+/** The course's check of Mim, Lam and Ré in their open fingerings. Never null. */
+export function analyse(samples: ArrayLike<number> | null | undefined, sampleRate: number): ChordVerdict {
+  const level = chordFrame(samples, sampleRate);
+  if (level.kind !== 'ok') return levelVerdict(level);
+  const { rms, spectrum } = level;
+  if (spectrum.strongest <= 0) return { state: 'uncertain', reason: CHORD_TEXTS.noPeak, rms };
+  const read = CHORDS.map((chord) => ({ chord, reading: readVoicing(spectrum, chord.voicing) }));
+  if (read.every(({ reading }) => reading.strings.every((s) => s.state !== 'heard'))) {
+    return { state: 'uncertain', reason: CHORD_TEXTS.indistinct, rms };
+  }
+  // Complete readings first; equal scores keep the table order (the sort is stable).
+  const ranked = [...read].sort((a, b) => Number(b.reading.complete) - Number(a.reading.complete) || b.reading.score - a.reading.score);
   const best = ranked[0];
-  const margin = best.score - ranked[1].score;
-  const detected = best.min >= 0.15 && best.raw >= 0.3 && best.purity >= 0.56 && margin >= 0.07;
+  const detected = best.reading.complete;
   return {
     state: detected ? 'detected' : 'uncertain',
     reason: detected ? CHORD_TEXTS.detected : CHORD_TEXTS.ambiguous,
     rms,
-    candidate: best.key,
-    score: best.score,
-    margin,
-    purity: best.purity,
-    noteEvidence: best.present.map((v) => Math.round(v * 100)),
-    ranking: ranked.map(({ key, score }) => ({ key, score })),
+    candidate: best.chord.key,
+    score: best.reading.score,
+    margin: best.reading.score - ranked[1].reading.score,
+    purity: best.reading.purity,
+    noteEvidence: toneEvidence(best.reading, best.chord.pcs),
+    ranking: ranked.map(({ chord, reading }) => ({ key: chord.key, score: reading.score })),
   };
 }
 
+/** A voicing of the chord library, with the name the page shows. */
+export interface NamedVoicing {
+  name: string;
+  voicing: Voicing;
+}
+
+export type VoicingState = 'detected' | 'missing' | 'wrong' | 'uncertain' | 'silence' | 'saturated';
+
+export interface VoicingVerdict {
+  state: VoicingState;
+  /** A French sentence for the user. */
+  reason: string;
+  rms?: number;
+  /** Six readings, low Mi first (absent when the frame was not analysed). */
+  strings?: StringReading[];
+  /**
+   * The string to fix first (`missing`): the bass, else the lowest silent string; or (`uncertain`)
+   * the string whose tone cannot be told from the partials of lower strings in this voicing.
+   */
+  missing?: StringReading;
+  /** The library chord that sounds instead (`wrong`), when one does. */
+  found?: string;
+  /** The strongest note that does not belong to the voicing (`wrong` without `found`), as MIDI. */
+  foreign?: number;
+}
+
+const noteText = (midi: number): string => TUNER_NOTES[mod12(midi)];
+
+export const VOICING_TEXTS = {
+  detected: 'Accord reconnu : toutes ses notes sonnent.',
+  missing: (s: StringReading) => `Il manque le ${noteText(s.midi as number)} de la corde ${s.string} : vérifie cette corde.`,
+  hidden: (s: StringReading) =>
+    `Le ${noteText(s.midi as number)} de la corde ${s.string} se confond avec les harmoniques des cordes graves : choisis une autre position pour le vérifier.`,
+  found: (name: string) => `J’entends plutôt ${name}.`,
+  foreign: (midi: number) => `Une note étrangère à l’accord sonne : ${noteText(midi)}.`,
+} as const;
+
+function judge(spectrum: ChordSpectrum, target: NamedVoicing, library: readonly NamedVoicing[], rms: number): VoicingVerdict {
+  const reading = readVoicing(spectrum, target.voicing);
+  const { strings } = reading;
+  if (reading.complete) return { state: 'detected', reason: VOICING_TEXTS.detected, rms, strings };
+  const silent = strings.filter((s) => s.state === 'missing');
+  if (reading.bass && !reading.foreign.length) {
+    // With its bass and nothing foreign, the voicing is only missing strings: name the one to fix.
+    if (silent.length) return missingVerdict(silent[0], rms, strings);
+    // Or a tone that sounds only on strings lying on the partials of lower ones: it cannot be proved.
+    const hidden = toneless(reading);
+    if (hidden) return { state: 'uncertain', reason: VOICING_TEXTS.hidden(hidden), rms, strings, missing: hidden };
+  }
+  // Otherwise another chord may sound whole instead, the best first.
+  const other = library
+    .filter((entry) => entry.name !== target.name)
+    .map((entry) => ({ entry, reading: readVoicing(spectrum, entry.voicing) }))
+    .filter(({ reading: r }) => r.complete)
+    .sort((a, b) => b.reading.score - a.reading.score)[0];
+  if (other) return { state: 'wrong', reason: VOICING_TEXTS.found(other.entry.name), rms, strings, found: other.entry.name };
+  const missing = silent[0] ?? toneless(reading);
+  if (missing) return missingVerdict(missing, rms, strings);
+  const foreign = reading.foreign[0].midi;
+  return { state: 'wrong', reason: VOICING_TEXTS.foreign(foreign), rms, strings, foreign };
+}
+
+function missingVerdict(missing: StringReading, rms: number, strings: StringReading[]): VoicingVerdict {
+  return { state: 'missing', reason: VOICING_TEXTS.missing(missing), rms, strings, missing };
+}
+
+/** A played string whose tone sounds nowhere on its own (every string of it is covered). */
+function toneless(reading: VoicingReading): StringReading | undefined {
+  return reading.strings.find((s) => s.midi !== null && !reading.strings.some((o) => o.state === 'heard' && mod12(o.midi as number) === mod12(s.midi as number)));
+}
+
+/**
+ * Checks one frame against a voicing of the chord library (any shape and capo). When the voicing
+ * does not sound, `library` names the chord that does, if any.
+ */
+export function check(
+  samples: ArrayLike<number> | null | undefined,
+  sampleRate: number,
+  target: NamedVoicing,
+  library: readonly NamedVoicing[] = [],
+): VoicingVerdict {
+  const level = chordFrame(samples, sampleRate);
+  if (level.kind === 'unusable') return { state: 'uncertain', reason: CHORD_TEXTS.unusable };
+  if (level.kind === 'silence') return { state: 'silence', reason: CHORD_TEXTS.silence, rms: level.rms };
+  if (level.kind === 'saturated') return { state: 'saturated', reason: CHORD_TEXTS.saturated, rms: level.rms };
+  if (level.spectrum.strongest <= 0) return { state: 'uncertain', reason: CHORD_TEXTS.noPeak, rms: level.rms };
+  return judge(level.spectrum, target, library, level.rms);
+}
+
 /** The object the page publishes as the global `VonkaChordCoach`. */
-export const VonkaChordCoach = { analyse, CHORDS };
+export const VonkaChordCoach = { analyse, check, CHORDS };

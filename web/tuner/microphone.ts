@@ -97,6 +97,8 @@ function errorText(error: unknown): string {
 export interface Microphone {
   readonly running: boolean;
   readonly starting: boolean;
+  /** The status text of the last failed start ('' once a start begins), for listeners that tell it too. */
+  readonly failure: string;
   start(): Promise<void>;
   stop(update?: boolean): void;
   /** The host's status callback, after its permission decision and the start of its recorder. */
@@ -116,6 +118,7 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
   let frame: number | null = null;
   let readAt = -Infinity;
   let pending: PendingHostStart | null = null;
+  let failure = '';
 
   function stop(update = true): void {
     token++;
@@ -144,6 +147,7 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
 
   function fail(message: string, liveMessage: string): void {
     stop(false);
+    failure = message;
     view.status(message, true);
     view.liveStatus(liveMessage);
   }
@@ -235,10 +239,14 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
     get starting() {
       return starting;
     },
+    get failure() {
+      return failure;
+    },
     async start() {
       if (running || starting) return;
       const mine = ++token;
       starting = true;
+      failure = '';
       readAt = -Infinity;
       view.reset();
       view.status(MIC_TEXTS.asking, false);

@@ -3,9 +3,7 @@
 import { names } from '../theory/names';
 import { mod } from '../theory/pitch';
 
-/** Always spelled with sharps, indexed by pitch class (0 = Do). */
-export const TUNER_NOTES = ['Do', 'Do♯', 'Ré', 'Ré♯', 'Mi', 'Fa', 'Fa♯', 'Sol', 'Sol♯', 'La', 'La♯', 'Si'] as const;
-export const TUNER_SHORT = ['C', 'C♯', 'D', 'D♯', 'E', 'F', 'F♯', 'G', 'G♯', 'A', 'A♯', 'B'] as const;
+export { TUNER_NOTES, TUNER_SHORT } from './note-tables';
 
 export function tunerHz(midi: number, a4 = 440): number {
   return a4 * 2 ** ((midi - 69) / 12);

@@ -37,14 +37,23 @@ export const pitchIntake = createPitchIntake({
   publishIdle: () => idleListeners.publish(),
 });
 
-// The Academy names its receiver while its chord check or chord-change trainer listens.
-let chordSink: () => ChordFrameSink | null = () => null;
+// Each chord check names its receiver while it listens; one exercise listens at a time.
+const chordSinks: (() => ChordFrameSink | null)[] = [];
 
-export function setChordFrameSink(sink: () => ChordFrameSink | null): void {
-  chordSink = sink;
+export function addChordFrameSink(sink: () => ChordFrameSink | null): void {
+  chordSinks.push(sink);
 }
 
-export const chordFrames = createChordFrameRouter({ now, sink: () => chordSink() });
+export const chordFrames = createChordFrameRouter({
+  now,
+  sink: () => {
+    for (const sink of chordSinks) {
+      const receiver = sink();
+      if (receiver) return receiver;
+    }
+    return null;
+  },
+});
 
 /** Listeners that use the microphone switch off when it closes. */
 export const microphoneReleased = hookList();
