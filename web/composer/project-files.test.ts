@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
+import { STORAGE_FULL } from '../shell/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
 import { loadProjectText } from './project-actions';
@@ -149,7 +150,7 @@ describe('project files', () => {
       setItem(key, value);
     };
     const result = load(savedText({ tonic: 2, writer: { title: 'Autre' } }));
-    expect(result).toEqual({ outcome: 'refused', reason: 'enregistrement local impossible (vonka.songwriter.1.7)' });
+    expect(result).toEqual({ outcome: 'refused', reason: STORAGE_FULL });
     expect(currentText()).toBe(before);
     expect(page.storage.data).toEqual(stored);
   });
