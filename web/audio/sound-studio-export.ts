@@ -13,6 +13,7 @@ import { rhythmSettings } from './rhythm-settings';
 import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
 import type { QueueItem } from './transport';
 import { pcm16Wave, waveFileName } from './wav';
+import { frenchError } from '../shell/error-words';
 
 const exportStatus = statusLine('soundExportStatus');
 
@@ -79,7 +80,7 @@ export async function exportWave(): Promise<void> {
       exportStatus(`✓ Export WAV créé : ${name}`);
     }
   } catch (error) {
-    exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
+    exportStatus(`Impossible de générer le WAV : ${frenchError(error)}`);
   } finally {
     busy = false;
     if (button) button.disabled = false;

@@ -10,6 +10,7 @@ import { progressionSheet } from './project-sheet';
 import { songDisplayTitle, songFileName } from './project-slug';
 import { songTitle } from './song-state';
 import { prog } from './state';
+import { frenchError } from '../shell/error-words';
 
 export const setStatus = statusLine('saveStatus');
 export const songStatus = statusLine('songStatus');
@@ -66,7 +67,7 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
   try {
     applyProject(prepared.project);
   } catch (error) {
-    return refuse(error instanceof Error ? error.message : String(error), options);
+    return refuse(frenchError(error), options);
   }
   setStatus('Composition restaurée.');
   if (fromSongBuilder) songStatus(`✓ Chanson « ${songTitle} » chargée, avec ses sections et leur ordre.`);

@@ -7,6 +7,7 @@ import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
+import { frenchError } from '../shell/error-words';
 
 const TICK_MS = 35;
 const HORIZON = 0.12;
@@ -74,7 +75,7 @@ function tick(): void {
     b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
-    view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
+    view.failed(`Problème audio : ${frenchError(error)}`);
     return;
   }
   view.progress();

@@ -6,6 +6,7 @@ import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import type { PickNote } from './master-model';
+import { frenchError } from '../shell/error-words';
 
 export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;
@@ -113,7 +114,7 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   try {
     ctx = env.newContext();
   } catch (error) {
-    view.status('Lecture indisponible : ' + (error instanceof Error ? error.message : String(error)));
+    view.status('Lecture indisponible : ' + frenchError(error));
     return false;
   }
   const items = masterTimeline(sequence, bpm, ctx.currentTime + MASTER24_LEAD);

@@ -13,6 +13,7 @@ import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-ev
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
+import { frenchError } from '../shell/error-words';
 
 const TICK_MS = 35;
 const HORIZON = 0.3;
@@ -54,7 +55,6 @@ export function arr32SetPlayerView(next: Arr32PlayerView): void {
   view = next;
 }
 
-const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 function buildPlan(): Arr32Plan {
   return arr32BuildEvents(arr32Project, rhythmSettings());
@@ -92,7 +92,7 @@ function tick(): void {
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
-    view?.status(`Erreur audio : ${message(error)}`);
+    view?.status(`Erreur audio : ${frenchError(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - s.start) / s.beatSec);
@@ -125,7 +125,7 @@ export function arr32Play(): void {
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
-    view?.status(`Lecture impossible : ${message(error)}`);
+    view?.status(`Lecture impossible : ${frenchError(error)}`);
   }
 }
 
@@ -159,7 +159,7 @@ export async function arr32Export(): Promise<void> {
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
     view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
-    view?.status(`Export impossible : ${message(error)}`);
+    view?.status(`Export impossible : ${frenchError(error)}`);
   } finally {
     arr32State.exporting = false;
     view?.exporting(false);

@@ -11,6 +11,7 @@ import type { TabStep } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
+import { frenchError } from '../shell/error-words';
 
 export const TAB26_LEAD = 0.09;
 const TICK_MS = 35;
@@ -157,7 +158,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
     ctx = env.newContext();
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
   } catch (error) {
-    view?.status('Impossible de démarrer l’audio : ' + (error instanceof Error ? error.message : String(error)));
+    view?.status('Impossible de démarrer l’audio : ' + frenchError(error));
     return;
   }
   const run: Running = {
