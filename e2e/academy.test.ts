@@ -75,10 +75,31 @@ describe('Academy course', () => {
     // The tuning step hears the A string while it waits for the low Mi; leaving the course stops the microphone.
     await page.click('#academyPrev');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-    await expect.poll(() => text(page, 'academyPractice'), { timeout: 15000 }).toContain('↓ Trop aigu : détends légèrement la corde · ');
+    // The A string is another string than the low Mi: not a tuning error of 500 cents.
+    await expect.poll(() => text(page, 'academyPractice'), { timeout: 15000 }).toContain('On entend La2 (A2)');
+    expect(await text(page, 'academyPractice')).not.toMatch(/Trop (aigu|grave)/);
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+  });
+
+  it('says so when the microphone cannot start, in each lesson that listens for single notes', async () => {
+    const page = await app.open();
+    await app.context.addInitScript(() => {
+      navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));
+    });
+    page.setDefaultNavigationTimeout(120000);
+    await openAcademy(page);
+    for (const [lesson, said] of [
+      ['Accorder sa guitare', 'Microphone non accessible. Vérifie les autorisations sur ton appareil.'],
+      ['Ma première note', 'Micro indisponible : vérifie les autorisations et réessaie.'],
+      ['Deuxième note', 'Micro indisponible : vérifie les autorisations et réessaie.'],
+    ]) {
+      await page.locator('#academyLessonList button', { hasText: lesson }).click();
+      await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
+      await expect.poll(() => text(page, 'academyFeedback'), { timeout: 30000 }).toBe(said);
+      expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('error');
+    }
   });
 
   it('the Chord Coach verifies a strummed Em; the trainer moves on after Em and refuses Em in place of Am', async () => {

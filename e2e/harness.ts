@@ -15,11 +15,14 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
   });
 }
 
-/** Opens the page and waits until the boot has finished and the splash is gone. */
-export async function openApp(page: Page): Promise<void> {
-  await page.goto(ROOT_URL);
-  await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+/** Opens the page and waits until the boot has finished and the splash is gone; `timeout` covers both. */
+export async function openApp(page: Page, timeout = 15000): Promise<void> {
+  await page.goto(ROOT_URL, { timeout: Math.max(timeout, 30000) });
+  await page.waitForSelector('#start-splash', { state: 'detached', timeout });
 }
+
+/** A page load on a machine whose cores are busy elsewhere. */
+export const SLOW_LOAD_MS = 120000;
 
 /** Clicks a sidebar button, unfolding its group first when it sits in a closed one. */
 export async function goSidebar(page: Page, target: string): Promise<void> {

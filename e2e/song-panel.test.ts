@@ -79,4 +79,17 @@ describe('song panel', () => {
     expect(lines.at(-1)).toBe('Accordage : Mi-La-Ré-Sol-Si-Mi');
     expect(await page.textContent('#songStatus')).toBe('Export texte de tous les couplets et de la structure effectué.');
   });
+
+  it('counts the passages from the first chord on', async () => {
+    const { page } = app;
+    // One long chord at a slow tempo: the first entry stays on the display while the test reads it.
+    const slow = { ...SONG, tempo: 40, songTitle: 'Lente', songSections: { couplet: [{ root: 0, quality: 'maj', beats: 8 }] }, songPlan: ['couplet', 'couplet2', 'refrain'] };
+    page.once('dialog', (dialog) => void dialog.accept());
+    await page.setInputFiles('#songOpenFile', { name: 'lente.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(slow)) });
+    await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Chanson « Lente » chargée, avec ses sections et leur ordre.');
+    await page.click('#songPlay');
+    await page.waitForFunction(() => document.getElementById('songNowSection')?.textContent?.includes('passage'));
+    expect(await page.textContent('#songNowSection')).toBe('Couplet 1 · passage 1 / 3');
+    await page.click('#songStop');
+  });
 });

@@ -1,6 +1,7 @@
 // Saving and opening project files from the composer and the song panel.
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { confirmAction, statusLine } from '../shell/dom';
+import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
 import { tempoField } from './controls';
 import { fileDownload } from './file-download';
 import { applyProject } from './project-apply';
@@ -75,6 +76,8 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
 }
 
 export async function loadJSON(file: Blob, fromSongBuilder = false, options: Omit<LoadOptions, 'fromSongBuilder'> = {}): Promise<LoadResult> {
+  const tooBig = fileTooBig(file, FILE_LIMITS.project);
+  if (tooBig) return refuse(tooBig, { ...options, fromSongBuilder });
   let text: string;
   try {
     text = await file.text();
