@@ -89,7 +89,7 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(110, true);
     await click(page, 'navLive45');
     await page.locator('#live45Start').click();
-    await page.waitForSelector('#k411MicState[data-state="starting"]', { timeout: 30000 });
+    await page.waitForSelector('#k411MicState[data-state="starting"]', { state: 'attached', timeout: 30000 });
     // As a quick double click does: Stop lands before the browser has answered.
     await page.locator('#live45Stop').click();
     await page.evaluate(() => (window as unknown as { openMicrophone(): void }).openMicrophone());
@@ -104,7 +104,7 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(0);
     await click(page, 'navLive45');
     await page.locator('#live45Start').click();
-    await page.waitForSelector('#k411MicState[data-state="active"]', { timeout: 60000 });
+    await page.waitForSelector('#k411MicState[data-state="active"]', { state: 'attached', timeout: 60000 });
     await page.getByRole('button', { name: 'La2 (A2), corde 5, case 0', exact: true }).click();
     const description = 'La2 (A2) · 110.0 Hz · corde 5 · case 0.';
     expect(await text(page, 'live45Position')).toBe(description);

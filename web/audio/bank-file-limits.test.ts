@@ -15,6 +15,7 @@ describe('bank files over their limit', () => {
     ['a description over 2 MB', [unread('banque.sfz', 2 * 1024 * 1024 + 1), unread('A2.wav', 10)], 'Fichier « banque.sfz » trop volumineux (maximum 2 Mo).'],
     ['a sample over 16 MB', [unread('E2.wav', 100), unread('A2.wav', 16 * 1024 * 1024 + 1)], 'Fichier « A2.wav » trop volumineux (maximum 16 Mo).'],
   ])('refuses %s, naming it and the limit', async (_, files, message) => {
-    await expect(loadBank('nylon', files, false)).rejects.toThrow(message);
+    const refusal = await loadBank('nylon', files, false).then(() => '', (error: Error) => error.message);
+    expect(refusal.replace(/[\u00a0\u202f]/g, ' ')).toBe(message);
   });
 });

@@ -31,7 +31,7 @@ function checkRaw(key: BackupKey, raw: string, check: KeyCheck): unknown {
       try {
         return JSON.parse(raw);
       } catch (error) {
-        return refuse(`Donnée locale illisible : ${key} (${frenchError(error)})`);
+        return refuse(`Donnée locale illisible\u00a0: ${key} (${frenchError(error)})`);
       }
   }
 }

@@ -95,7 +95,7 @@ describe('full backup', () => {
     ['notation de', backupWith({ ...DEVICE, 'vonka482.notation': 'de' }), 'Préférence invalide : vonka482.notation'],
     ['capo 13', backupWith({ ...DEVICE, 'vonka.capo': '13' }), 'Capodastre invalide.'],
     ['an unknown workspace', backupWith({ ...DEVICE, 'vonka21.lastWorkspace': 'home' }), 'Dernier espace invalide.'],
-    ['a value that is not JSON', backupWith({ ...DEVICE, 'vonka.practice.v1': '{"sessions":' }), 'Donnée locale illisible : vonka.practice.v1 (fichier JSON illisible ou tronqué)'],
+    ['a value that is not JSON', backupWith({ ...DEVICE, 'vonka.practice.v1': '{"sessions":' }), 'Donnée locale illisible\u00a0: vonka.practice.v1 (fichier JSON illisible ou tronqué)'],
     ['a truncated file', backupWith(DEVICE).slice(0, 200), 'fichier JSON illisible ou tronqué'],
     ['a value that is not text', backupWith({ ...DEVICE, 'vonka.practice.v1': { a: 1 } }), 'Donnée locale invalide : vonka.practice.v1'],
     ['Academy lessons past 10', backupWith({ ...DEVICE, 'vonka.academy.v1': '{"done":[11]}' }), 'Progression Academy invalide.'],

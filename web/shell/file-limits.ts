@@ -17,6 +17,6 @@ export function sizeText(bytes: number): string {
 /** Why a file larger than `limit` is refused, naming it when there are several; null when it may be read. */
 export function fileTooBig(file: { size: number; name?: string }, limit: number, named = false): string | null {
   if (file.size <= limit) return null;
-  const which = named && file.name ? ` « ${file.name} »` : '';
+  const which = named && file.name ? ` «\u00a0${file.name}\u00a0»` : '';
   return `fichier${which} trop volumineux (maximum ${sizeText(limit)})`;
 }
