@@ -76,8 +76,9 @@ describe('Academy course', () => {
     await page.click('#academyPrev');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
     // The A string is another string than the low Mi: not a tuning error of 500 cents.
-    await expect.poll(() => text(page, 'academyPractice'), { timeout: 15000 }).toContain('On entend La2 (A2)');
-    expect(await text(page, 'academyPractice')).not.toMatch(/Trop (aigu|grave)/);
+    const alert = page.locator('#academyPractice .academy-tuner-alert');
+    await expect.poll(async () => (await alert.textContent())?.replace(/[\u00a0\u202f]/g, ' '), { timeout: 15000 })
+      .toBe('On entend La2 (A2) : ce n’est pas la corde Mi grave (E2). Étouffe les autres cordes, puis pince Mi grave (E2).');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');

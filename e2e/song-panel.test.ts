@@ -54,12 +54,20 @@ describe('song panel', () => {
 
   it('plays the plan with the live display, then shows the finished song', async () => {
     const { page } = app;
+    // The whole song lasts about a second: every text the display shows is kept, however busy the machine.
+    await page.evaluate(() => {
+      const shown: [string, number][] = [];
+      Object.assign(window, { songShown: shown });
+      const section = document.getElementById('songNowSection')!;
+      new MutationObserver(() => shown.push([section.textContent ?? '', document.querySelectorAll('#songNowChords .k38-chord-chip').length]))
+        .observe(section, { childList: true, characterData: true, subtree: true });
+    });
     await page.click('#songPlay');
     expect(await page.textContent('#songStatus')).toBe(
       '▶ Chanson en cours : Couplet 1 → Couplet 2. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.',
     );
-    await expect.poll(() => page.textContent('#songNowSection'), { timeout: 5000 }).toMatch(/^Couplet 1 · passage 1 \/ 5$/);
-    expect(await page.locator('#songNowChords .k38-chord-chip').count()).toBe(4);
+    const shown = () => page.evaluate(() => (window as unknown as { songShown: [string, number][] }).songShown);
+    await expect.poll(shown, { timeout: 10000 }).toContainEqual(['Couplet 1 · passage 1 / 5', 4]);
     await expect.poll(() => page.textContent('#songStatus'), { timeout: 10000 }).toBe('✓ Lecture de la chanson terminée.');
     expect(await page.textContent('#songNowSection')).toBe('✓ Chanson terminée');
     expect(await page.textContent('#songNowNext')).toBe('Prochain accord : —');
