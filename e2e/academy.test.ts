@@ -89,7 +89,6 @@ describe('Academy course', () => {
     await app.context.addInitScript(() => {
       navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));
     });
-    page.setDefaultNavigationTimeout(120000);
     await openAcademy(page);
     for (const [lesson, said] of [
       ['Accorder sa guitare', 'Microphone non accessible. Vérifie les autorisations sur ton appareil.'],

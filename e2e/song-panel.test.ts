@@ -20,19 +20,26 @@ const SONG = {
   songTitle: 'Essai',
 };
 
-async function openSong(page: Page): Promise<void> {
+async function openSong(page: Page, song: typeof SONG = SONG): Promise<void> {
   await openApp(page);
   await goSidebar(page, 'studio');
   if (!(await page.locator('#k497SongGroup').evaluate((d) => (d as HTMLDetailsElement).open))) await page.click('#k497SongGroup > summary');
   page.once('dialog', (dialog) => void dialog.accept());
-  await page.setInputFiles('#songOpenFile', { name: 'essai.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(SONG)) });
-  await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Chanson « Essai » chargée, avec ses sections et leur ordre.');
+  await page.setInputFiles('#songOpenFile', { name: 'essai.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(song)) });
+  await expect.poll(() => page.textContent('#songStatus')).toBe(`✓ Chanson « ${song.songTitle} » chargée, avec ses sections et leur ordre.`);
 }
 
 const planRows = (page: Page) => page.locator('#songPlanList .k36-step > span').allTextContents();
 
+/** The song with a third verse added before the bridge. */
+async function openSongWithThirdVerse(page: Page): Promise<void> {
+  await openSong(page);
+  await page.click('#songAddVerse');
+  await expect.poll(() => planRows(page)).toHaveLength(5);
+}
+
 describe('song panel', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('shows the borrowing verse, follows the selected card and inserts a new verse before the bridge', async () => {
     const { page } = app;
@@ -54,21 +61,23 @@ describe('song panel', () => {
 
   it('plays the plan with the live display, then shows the finished song', async () => {
     const { page } = app;
-    // The whole song lasts about a second: every text the display shows is kept, however busy the machine.
-    await page.evaluate(() => {
-      const shown: [string, number][] = [];
-      Object.assign(window, { songShown: shown });
-      const section = document.getElementById('songNowSection')!;
-      new MutationObserver(() => shown.push([section.textContent ?? '', document.querySelectorAll('#songNowChords .k38-chord-chip').length]))
-        .observe(section, { childList: true, characterData: true, subtree: true });
+    await openSongWithThirdVerse(page);
+    // The whole song lasts a few seconds: record what the live display showed instead of racing it.
+    const started = await page.evaluate(() => {
+      const seen: string[] = [];
+      (window as unknown as { seen: string[] }).seen = seen;
+      new MutationObserver(() => {
+        const line = `${document.getElementById('songNowSection')?.textContent} · ${document.querySelectorAll('#songNowChords .k38-chord-chip').length}`;
+        if (seen.at(-1) !== line) seen.push(line);
+      }).observe(document.getElementById('songNow') ?? document.body, { subtree: true, childList: true, characterData: true });
+      document.getElementById('songPlay')!.click();
+      return document.getElementById('songStatus')!.textContent;
     });
-    await page.click('#songPlay');
-    expect(await page.textContent('#songStatus')).toBe(
+    expect(started).toBe(
       '▶ Chanson en cours : Couplet 1 → Couplet 2. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.',
     );
-    const shown = () => page.evaluate(() => (window as unknown as { songShown: [string, number][] }).songShown);
-    await expect.poll(shown, { timeout: 10000 }).toContainEqual(['Couplet 1 · passage 1 / 5', 4]);
-    await expect.poll(() => page.textContent('#songStatus'), { timeout: 10000 }).toBe('✓ Lecture de la chanson terminée.');
+    await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Lecture de la chanson terminée.');
+    expect(await page.evaluate(() => (window as unknown as { seen: string[] }).seen)).toContain('Couplet 1 · passage 1 / 5 · 4');
     expect(await page.textContent('#songNowSection')).toBe('✓ Chanson terminée');
     expect(await page.textContent('#songNowNext')).toBe('Prochain accord : —');
     expect(await page.isDisabled('#songStop')).toBe(true);
@@ -76,6 +85,7 @@ describe('song panel', () => {
 
   it('exports the song sheet with CR LF line ends', async () => {
     const { page } = app;
+    await openSongWithThirdVerse(page);
     const [event] = await Promise.all([page.waitForEvent('download'), page.click('#songExport')]);
     expect(event.suggestedFilename()).toBe('ma_chanson_vonka.txt');
     const lines = readFileSync(await event.path(), 'utf8').split('\r\n');
@@ -91,10 +101,7 @@ describe('song panel', () => {
   it('counts the passages from the first chord on', async () => {
     const { page } = app;
     // One long chord at a slow tempo: the first entry stays on the display while the test reads it.
-    const slow = { ...SONG, tempo: 40, songTitle: 'Lente', songSections: { couplet: [{ root: 0, quality: 'maj', beats: 8 }] }, songPlan: ['couplet', 'couplet2', 'refrain'] };
-    page.once('dialog', (dialog) => void dialog.accept());
-    await page.setInputFiles('#songOpenFile', { name: 'lente.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(slow)) });
-    await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Chanson « Lente » chargée, avec ses sections et leur ordre.');
+    await openSong(page, { ...SONG, tempo: 40, songTitle: 'Lente', songSections: { couplet: [{ root: 0, quality: 'maj', beats: 8 }] }, songPlan: ['couplet', 'couplet2', 'refrain'] });
     await page.click('#songPlay');
     await page.waitForFunction(() => document.getElementById('songNowSection')?.textContent?.includes('passage'));
     expect(await page.textContent('#songNowSection')).toBe('Couplet 1 · passage 1 / 3');

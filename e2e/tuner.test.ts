@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { openApp, SLOW_LOAD_MS, useApp } from './harness';
+import { openApp, useApp } from './harness';
 import { partialsWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -43,7 +43,7 @@ describe('tuner on the fake microphone', () => {
         return stream;
       };
     }, gated);
-    await openApp(page, SLOW_LOAD_MS);
+    await openApp(page);
     return page;
   }
 
@@ -98,7 +98,7 @@ describe('tuner on the fake microphone', () => {
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('paused');
     expect(await text(page, 'live45Status')).toBe('Microphone désactivé. Aucun son n’a été conservé.');
     expect(await page.isEnabled('#live45Start')).toBe(true);
-  }, 300000);
+  });
 
   it('Guitar Live: with the microphone on and silent, a touched cell keeps its description', async () => {
     const page = await openWithTone(0);
@@ -116,5 +116,5 @@ describe('tuner on the fake microphone', () => {
     });
     await page.waitForFunction(() => (window as unknown as { idleFrames: { frames: number } }).idleFrames.frames >= 2, undefined, { timeout: 30000 });
     expect(await text(page, 'live45Position')).toBe(description);
-  }, 300000);
+  });
 });
