@@ -6,7 +6,6 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
 import { chordWav, toneWav } from './tone-wav';
-import { plainText } from '../scripts/typography.mjs';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 
@@ -76,10 +75,31 @@ describe('Academy course', () => {
     // The tuning step hears the A string while it waits for the low Mi; leaving the course stops the microphone.
     await page.click('#academyPrev');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-    await expect.poll(async () => plainText(await text(page, 'academyPractice')), { timeout: 15000 }).toContain('↓ Trop aigu : détends légèrement la corde · ');
+    // The A string is another string than the low Mi: not a tuning error of 500 cents.
+    const alert = page.locator('#academyPractice .academy-tuner-alert');
+    await expect.poll(async () => (await alert.textContent())?.replace(/[\u00a0\u202f]/g, ' '), { timeout: 15000 })
+      .toBe('On entend La2 (A2) : ce n’est pas la corde Mi grave (E2). Étouffe les autres cordes, puis pince Mi grave (E2).');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
+  });
+
+  it('says so when the microphone cannot start, in each lesson that listens for single notes', async () => {
+    const page = await app.open();
+    await app.context.addInitScript(() => {
+      navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));
+    });
+    await openAcademy(page);
+    for (const [lesson, said] of [
+      ['Accorder sa guitare', 'Microphone non accessible. Vérifie les autorisations sur ton appareil.'],
+      ['Ma première note', 'Micro indisponible : vérifie les autorisations et réessaie.'],
+      ['Deuxième note', 'Micro indisponible : vérifie les autorisations et réessaie.'],
+    ]) {
+      await page.locator('#academyLessonList button', { hasText: lesson }).click();
+      await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
+      await expect.poll(() => text(page, 'academyFeedback'), { timeout: 30000 }).toBe(said);
+      expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('error');
+    }
   });
 
   it('the Chord Coach verifies a strummed Em; the trainer moves on after Em and refuses Em in place of Am', async () => {

@@ -20,13 +20,13 @@ const SONG = {
   songTitle: 'Essai',
 };
 
-async function openSong(page: Page): Promise<void> {
+async function openSong(page: Page, song: typeof SONG = SONG): Promise<void> {
   await openApp(page);
   await goSidebar(page, 'studio');
   if (!(await page.locator('#k497SongGroup').evaluate((d) => (d as HTMLDetailsElement).open))) await page.click('#k497SongGroup > summary');
   page.once('dialog', (dialog) => void dialog.accept());
-  await page.setInputFiles('#songOpenFile', { name: 'essai.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(SONG)) });
-  await expect.poll(() => page.textContent('#songStatus')).toEqual('✓ Chanson « Essai » chargée, avec ses sections et leur ordre.');
+  await page.setInputFiles('#songOpenFile', { name: 'essai.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(song)) });
+  await expect.poll(() => page.textContent('#songStatus')).toEqual(`✓ Chanson « ${song.songTitle} » chargée, avec ses sections et leur ordre.`);
 }
 
 const planRows = (page: Page) => page.locator('#songPlanList .k36-step > span').allTextContents();
@@ -96,5 +96,15 @@ describe('song panel', () => {
     expect(lines.slice(14, 16)).toEqual(['COUPLET 3', '(section vide)']);
     expect(lines.at(-1)).toEqual('Accordage : Mi-La-Ré-Sol-Si-Mi');
     expect(await page.textContent('#songStatus')).toBe('Export texte de tous les couplets et de la structure effectué.');
+  });
+
+  it('counts the passages from the first chord on', async () => {
+    const { page } = app;
+    // One long chord at a slow tempo: the first entry stays on the display while the test reads it.
+    await openSong(page, { ...SONG, tempo: 40, songTitle: 'Lente', songSections: { couplet: [{ root: 0, quality: 'maj', beats: 8 }] }, songPlan: ['couplet', 'couplet2', 'refrain'] });
+    await page.click('#songPlay');
+    await page.waitForFunction(() => document.getElementById('songNowSection')?.textContent?.includes('passage'));
+    expect(await page.textContent('#songNowSection')).toBe('Couplet 1 · passage 1 / 3');
+    await page.click('#songStop');
   });
 });

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { openApp, useApp } from './harness';
-import { toneWav } from './tone-wav';
+import { partialsWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 const click = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.click(), id);
@@ -21,24 +21,28 @@ describe('tuner on the fake microphone', () => {
   });
   afterAll(() => rmSync(dir, { recursive: true, force: true }));
 
-  async function openWithTone(hz: number): Promise<Page> {
+  /** With `gated`, each permission question waits until the test calls `window.openMicrophone()`. */
+  async function openWithTone(hz: number, gated = false): Promise<Page> {
     const wav = join(dir, `tone-${hz}.wav`);
-    toneWav(wav, hz);
+    if (hz > 0) toneWav(wav, hz);
+    else partialsWav(wav, [], 1, 60);
     const page = await app.open([
       '--use-fake-ui-for-media-stream',
       '--use-fake-device-for-media-stream',
       `--use-file-for-fake-audio-capture=${wav}%noloop`,
     ]);
-    await app.context.addInitScript(() => {
+    await app.context.addInitScript((waits) => {
       const captured: MediaStream[] = [];
+      const gate = new Promise<void>((open) => Object.assign(window, { openMicrophone: open }));
       (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams = captured;
       const original = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
       navigator.mediaDevices.getUserMedia = async (constraints) => {
+        if (waits) await gate;
         const stream = await original(constraints);
         captured.push(stream);
         return stream;
       };
-    });
+    }, gated);
     await openApp(page);
     return page;
   }
@@ -79,5 +83,38 @@ describe('tuner on the fake microphone', () => {
     expect(await trackStates(page)).toEqual(['ended']);
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('paused');
     expect(await text(page, 'tunerStatus')).toBe('Microphone désactivé. Aucun son n’a été conservé.');
+  });
+
+  it('Guitar Live: a stop while permission is asked ends that start, and no track stays live', async () => {
+    const page = await openWithTone(110, true);
+    await click(page, 'navLive45');
+    await page.locator('#live45Start').click();
+    await page.waitForSelector('#k411MicState[data-state="starting"]', { state: 'attached', timeout: 30000 });
+    // As a quick double click does: Stop lands before the browser has answered.
+    await page.locator('#live45Stop').click();
+    await page.evaluate(() => (window as unknown as { openMicrophone(): void }).openMicrophone());
+    await page.waitForFunction(() => (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams.length === 1, undefined, { timeout: 30000 });
+    await expect.poll(() => trackStates(page), { timeout: 15000 }).toEqual(['ended']);
+    expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('paused');
+    expect(await text(page, 'live45Status')).toBe('Microphone désactivé. Aucun son n’a été conservé.');
+    expect(await page.isEnabled('#live45Start')).toBe(true);
+  });
+
+  it('Guitar Live: with the microphone on and silent, a touched cell keeps its description', async () => {
+    const page = await openWithTone(0);
+    await click(page, 'navLive45');
+    await page.locator('#live45Start').click();
+    await page.waitForSelector('#k411MicState[data-state="active"]', { state: 'attached', timeout: 60000 });
+    await page.getByRole('button', { name: 'La2 (A2), corde 5, case 0', exact: true }).click();
+    const description = 'La2 (A2) · 110.0 Hz · corde 5 · case 0.';
+    expect(await text(page, 'live45Position')).toBe(description);
+    // Two more silent frames: each one rewrites the waiting line.
+    await page.evaluate(() => {
+      const seen = { frames: 0 };
+      Object.assign(window, { idleFrames: seen });
+      new MutationObserver(() => seen.frames++).observe(document.getElementById('live45Cents')!, { childList: true });
+    });
+    await page.waitForFunction(() => (window as unknown as { idleFrames: { frames: number } }).idleFrames.frames >= 2, undefined, { timeout: 30000 });
+    expect(await text(page, 'live45Position')).toBe(description);
   });
 });

@@ -28,6 +28,8 @@ inline constexpr auto kQuitRequestTimeout = 1500ms;
 inline constexpr int kRelistenAttempts = 30;
 inline constexpr auto kRelistenPause = 150ms;
 inline constexpr auto kReadHeaderTimeout = 5s;
+// The whole body, from the end of the header: a client trickling bytes cannot hold a connection.
+inline constexpr auto kReadBodyTimeout = 5s;
 inline constexpr auto kBrowserDelay = 350ms;
 inline constexpr auto kShutdownDelay = 100ms;
 inline constexpr auto kShutdownDeadline = 2s;

@@ -23,6 +23,7 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr std::string_view kPlainText = "text/plain; charset=utf-8";
+constexpr std::string_view kHtml = "text/html; charset=utf-8";
 constexpr std::string_view kNotAllowed = "Méthode non autorisée\n";
 constexpr std::string_view kForbidden = "Accès refusé\n";
 constexpr std::string_view kNotFound = "404 page not found\n";
@@ -39,8 +40,8 @@ struct Route {
 };
 
 constexpr std::array kRoutes{
-    Route{"/", "index.html", "text/html; charset=utf-8"},
-    Route{"/index.html", "index.html", "text/html; charset=utf-8"},
+    Route{"/", "index.html", kHtml},
+    Route{"/index.html", "index.html", kHtml},
     Route{"/config.json", "config.json", "application/json; charset=utf-8"},
     Route{"/brand_logo.png", "brand_logo.png", "image/png"},
     Route{"/academy_fingers.png", "academy_fingers.png", "image/png"},
@@ -71,7 +72,13 @@ Reply answer(const Request& request, const FileSource& files) {
   if (route == kRoutes.end()) return plain_error(404, kNotFound);
   const FileBytes bytes = files ? files(route->file) : std::nullopt;
   if (!bytes) return plain_error(500, kMissing);
-  return Reply{200, *bytes, {{"Content-Type", route->content_type}, {"Cache-Control", "no-store"}, {kReleaseHeader, kVersion}}};
+  Reply reply{200, *bytes, {{"Content-Type", route->content_type}, {"Cache-Control", "no-store"}, {kReleaseHeader, kVersion}}};
+  if (route->content_type == kHtml) {
+    // No other site may frame the page and lay its own buttons over the app's.
+    reply.headers.emplace_back("X-Frame-Options", "DENY");
+    reply.headers.emplace_back("Content-Security-Policy", "frame-ancestors 'none'");
+  }
+  return reply;
 }
 
 class Session;
@@ -129,7 +136,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void on_header(beast::error_code ec) {
     waiting_for_request_ = false;
     if (ec) return close();
-    stream_.expires_never();
+    stream_.expires_after(kReadBodyTimeout);
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code ec2, std::size_t) {
                        self->on_request(ec2);
@@ -151,6 +158,7 @@ class Session : public std::enable_shared_from_this<Session> {
                                server_.files);
     if (reply.quit) server_.schedule_shutdown();
 
+    stream_.expires_never();
     response_ = {};
     response_.version(request.version());
     response_.result(reply.status);

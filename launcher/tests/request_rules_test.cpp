@@ -10,7 +10,11 @@ namespace {
 using Headers = std::map<std::string, std::string>;
 
 const Headers kPlain{{"Content-Type", "text/plain; charset=utf-8"}, {"X-Content-Type-Options", "nosniff"}};
-const Headers kHtml{{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}, {"X-Vonka-Release", "5.0.0"}};
+const Headers kHtml{{"Content-Type", "text/html; charset=utf-8"},
+                    {"Cache-Control", "no-store"},
+                    {"X-Vonka-Release", "5.0.0"},
+                    {"X-Frame-Options", "DENY"},
+                    {"Content-Security-Policy", "frame-ancestors 'none'"}};
 
 struct Case {
   std::string name;

@@ -1,4 +1,6 @@
 // The running launcher: what it serves, what it refuses, how it ends.
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "support/port_test.hpp"
@@ -43,7 +45,35 @@ TEST_F(Serving, ServesEveryCarriedFileByteForByte) {
     EXPECT_EQ(reply.headers.at("Content-Type"), route.type) << route.target;
     EXPECT_EQ(reply.headers.at("Cache-Control"), "no-store") << route.target;
     EXPECT_TRUE(reply.body == carried_file(route.file)) << route.target;
+    const bool page = reply.headers.at("Content-Type").starts_with("text/html");
+    // Only the page needs guarding against framing by another site.
+    EXPECT_EQ(reply.headers.contains("X-Frame-Options"), page) << route.target;
+    if (page) {
+      EXPECT_EQ(reply.headers.at("X-Frame-Options"), "DENY") << route.target;
+      EXPECT_EQ(reply.headers.at("Content-Security-Policy"), "frame-ancestors 'none'") << route.target;
+    }
   }
+  quit_and_expect_clean_end();
+}
+
+TEST_F(Serving, EndsAConnectionWhoseBodyTrickles) {
+  const int fd = connect_local();
+  ASSERT_GE(fd, 0);
+  send_all(fd, "GET /config.json HTTP/1.1\r\nHost: 127.0.0.1:48219\r\nContent-Length: 1000\r\n\r\n");
+  // A byte a second keeps the connection busy without ever finishing the body; the server must end it.
+  bool closed = false;
+  for (int second = 0; second < 90 && !closed; ++second) {
+    send_all(fd, "x");
+    pollfd entry{fd, POLLIN, 0};
+    if (poll(&entry, 1, 1000) > 0) {
+      char byte;
+      closed = recv(fd, &byte, 1, 0) <= 0;
+    }
+  }
+  close(fd);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(launcher_->running());
+  EXPECT_EQ(request("GET", "/config.json").status, 200);
   quit_and_expect_clean_end();
 }
 

@@ -80,7 +80,7 @@ describe('official downloads', () => {
     ['a catalogue without layer-2 entries', { [`${NYLON}manifest.json`]: '{"samples":[{"file":"n_Vel1_E2.wav"}]}' },
       'Aucun échantillon trouvé dans le catalogue officiel'],
     ['no file reachable', { [`${NYLON}manifest.json`]: '{"samples":[{"file":"n_Vel2_E2.wav"}]}' },
-      'Fichiers audio non téléchargeables : n_Vel2_E2.ogg: Failed to fetch'],
+      'Fichiers audio non téléchargeables : n_Vel2_E2.ogg: connexion impossible (réseau coupé ou serveur injoignable)'],
   ])('fails on %s', async (_, routes, message) => {
     serve(routes);
     await expect(realDownloadBank('nylon', () => undefined)).rejects.toSatisfy((error: Error) => plainText(error.message).includes(message));

@@ -4,12 +4,12 @@ import { realChooseCompact, type BankKey, type Pitched } from './bank-choice';
 import { realLoadFiles } from './sample-banks';
 import { FREEPATS_CLEAN_SFZ, realOfficial } from './sample-sources';
 import { realParseSfz } from './sfz';
+import { frenchError } from '../shell/error-words';
 
 const MIN_BYTES = 200;
 const MAX_BYTES = 6_000_000;
 const CLEAN_SFZ_NAME = 'guitare_electrique_clean.sfz';
 
-export const errorMessage = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 function isOfficial(url: string): boolean {
   let href: string;
@@ -75,7 +75,7 @@ export async function realDownloadBank(instrument: BankKey, progress: DownloadPr
     try {
       files.push(await downloadFile(realOfficial[instrument].base, entry));
     } catch (error) {
-      errors.push(`${entry.name}: ${errorMessage(error)}`);
+      errors.push(`${entry.name}: ${frenchError(error)}`);
     }
     progress(instrument, index + 1, entries.length, errors.length);
   }

@@ -4,7 +4,8 @@ import { byId, statusLine } from '../shell/dom';
 import { REAL_BANK_KEYS, type BankKey } from './bank-choice';
 import { INSTALL_DISPLAY, installProgressText, installSummaryText } from './bank-texts';
 import { mixerRestore, mixerSave, mixerState } from './mixer';
-import { errorMessage, realDownloadBank } from './official-downloads';
+import { frenchError } from '../shell/error-words';
+import { realDownloadBank } from './official-downloads';
 import { beginBankWork, bankCount, endBankWork, realPersistSuccessful, resetPersistFlag } from './sample-banks';
 
 export interface InstallResult {
@@ -51,6 +52,6 @@ async function installOne(key: BankKey, result: InstallResult): Promise<void> {
     const { count } = await realDownloadBank(key, (_, done, total, errors) => report(installProgressText(name, done, total, errors)));
     result.summaries.push(`${name} : ${count} notes`);
   } catch (error) {
-    result.failures.push(`${name} : ${errorMessage(error)}`);
+    result.failures.push(`${name} : ${frenchError(error)}`);
   }
 }

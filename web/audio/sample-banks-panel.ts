@@ -8,7 +8,8 @@ import { isBankKey, type BankKey } from './bank-choice';
 import { filesLoadedText } from './bank-texts';
 import { recordedSample, setSampleChooser } from './guitar';
 import { mixerRestored } from './mixer';
-import { errorMessage, realFetchOfficial } from './official-downloads';
+import { frenchError } from '../shell/error-words';
+import { realFetchOfficial } from './official-downloads';
 import { realInstallOfficialBanks } from './official-install';
 import { emptyBank, loadBank, realAudioPreviewState, realChooseSample, realRestoreSamples } from './sample-banks';
 import { SAMPLE_INFO_LINKS } from './sample-sources';
@@ -29,7 +30,7 @@ async function loadChosenFiles(input: HTMLInputElement): Promise<void> {
     const { count, stored } = await loadBank(bank, files);
     mixerSetStatus(filesLoadedText(count, bank, stored));
   } catch (error) {
-    mixerSetStatus(`Banque : ${errorMessage(error)}`);
+    mixerSetStatus(`Banque : ${frenchError(error)}`);
   }
   realAudioPreviewState();
 }
@@ -42,7 +43,7 @@ function wireFileInput(buttonId: string, inputId: string): void {
 }
 
 function installAgain(): void {
-  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${errorMessage(error)}`));
+  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${frenchError(error)}`));
 }
 
 export function realSetupUi(): void {

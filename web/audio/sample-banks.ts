@@ -1,6 +1,7 @@
 // The three recorded-guitar banks in memory: loading files into them, restoring them from IndexedDB,
 // and the note the guitar voice plays for a pitch.
 import { statusLine } from '../shell/dom';
+import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
 import { isBankKey, nearestNote, preferredLayer, REAL_BANK_KEYS, type BankKey } from './bank-choice';
 import { isSfzFileName, planBankFiles } from './bank-files';
 import { bankStatusText } from './bank-texts';
@@ -63,9 +64,19 @@ export function realChooseSample(instrument: string, midi: number): BankNote | u
 
 const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
 
+/** Fails with the refusal of the first file over its limit, before any file is read. */
+function checkSizes(files: readonly File[], limit: number): void {
+  for (const file of files) {
+    const tooBig = fileTooBig(file, limit, true);
+    if (tooBig) throw new Error(`${tooBig[0].toUpperCase()}${tooBig.slice(1)}.`);
+  }
+}
+
 async function sfzRegions(files: readonly File[]): Promise<SfzRegion[]> {
   const regions: SfzRegion[] = [];
-  for (const file of files.filter((f) => isSfzFileName(f.name))) {
+  const descriptions = files.filter((f) => isSfzFileName(f.name));
+  checkSizes(descriptions, FILE_LIMITS.sfz);
+  for (const file of descriptions) {
     try {
       regions.push(...realParseSfz(await file.text()));
     } catch (error) {
@@ -101,6 +112,7 @@ export async function loadBank(instrument: BankKey, files: readonly File[], pers
   if (planned.length === 0) {
     throw new Error('Aucune note reconnue. Sélectionne aussi les fichiers SFZ (ou une banque Meta Open Sound).');
   }
+  checkSizes(planned.map(({ file }) => file), FILE_LIMITS.sample);
   beginBankWork();
   try {
     const notes: BankNote[] = [];

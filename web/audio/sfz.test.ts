@@ -1,5 +1,6 @@
+import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { realParseSfz } from './sfz';
+import { realParseSfz, sfzOpcodes } from './sfz';
 
 describe('SFZ subset', () => {
   it('reads a region with a note-name key centre, a loud layer and a Windows path', () => {
@@ -40,5 +41,41 @@ describe('SFZ subset', () => {
 
   it('puts opcodes before any region into the group, and reads CRLF files', () => {
     expect(realParseSfz('hivel=20\r\n<region>\r\nsample=x.wav\r\nkey=48\r\n')).toEqual([{ name: 'x.wav', midi: 48, vel: 1 }]);
+  });
+});
+
+/** The opcode pattern the reader once used: backtracks quadratically, so only short texts go through it. */
+const REFERENCE = /([A-Za-z_][A-Za-z0-9_]*)=(?:"([^"]*)"|'([^']*)'|([^\s<]*))/g;
+
+function referenceRead(line: string): [string, string][] {
+  return [...line.matchAll(REFERENCE)].map(([, name, d, s, bare]) => [name, d ?? s ?? bare]);
+}
+
+/** Short texts made of what an SFZ holds, and of what trips a reader. */
+const sfzish = fc.array(fc.constantFrom('<region>', '<group>', '<global>', '<control>', 'sample', 'key', 'hivel', 'pitch_keycenter',
+  '=', '"', "'", ' ', '\t', '\n', '\r\n', '//', '<', '>', 'a', '9', '_', '-', 'c4', '64', '127', 'x.wav', 'é'), { maxLength: 40 }).map((parts) => parts.join(''));
+
+describe('SFZ reader against any text', () => {
+  it('reads each opcode as the pattern it replaces did', () => {
+    fc.assert(fc.property(sfzish, (text) => {
+      expect(sfzOpcodes(text)).toEqual(referenceRead(text));
+    }), { numRuns: 5000 });
+  });
+
+  it('never throws, and gives only usable regions', () => {
+    fc.assert(fc.property(fc.oneof(sfzish, fc.string({ unit: 'binary', maxLength: 200 })), (text) => {
+      for (const region of realParseSfz(text)) {
+        expect(typeof region.name).toBe('string');
+        expect(region.name).not.toBe('');
+        expect(region.midi).toBeGreaterThanOrEqual(20);
+        expect(region.midi).toBeLessThanOrEqual(110);
+        expect([1, 2, 3]).toContain(region.vel);
+      }
+    }), { numRuns: 3000 });
+  });
+
+  it('reads a megabyte line without "=" and a megabyte value', () => {
+    expect(realParseSfz('a'.repeat(1 << 20))).toEqual([]);
+    expect(realParseSfz(`<region> key=60 sample=${'b'.repeat(1 << 20)}`)).toEqual([{ name: 'b'.repeat(1 << 20), midi: 60, vel: 2 }]);
   });
 });

@@ -11,7 +11,47 @@ export interface SfzRegion {
 type Opcodes = Record<string, string>;
 
 const HEADER = /<(region|group|global|control)>/gi;
-const OPCODE = /([A-Za-z_][A-Za-z0-9_]*)=(?:"([^"]*)"|'([^']*)'|([^\s<]*))/g;
+
+const isWordChar = (c: string) => /[A-Za-z0-9_]/.test(c);
+const isDigit = (c: string) => c >= '0' && c <= '9';
+const endsBare = (c: string) => c === '<' || /\s/.test(c);
+
+/**
+ * Every `name=value` of a segment, in one pass: a name is a run of word characters (leading digits
+ * dropped) right before "="; a value is quoted, or runs to the next space or "<". Linear time even on
+ * a huge line without "=", where a backtracking pattern would take quadratic time.
+ */
+export function sfzOpcodes(segment: string): [name: string, value: string][] {
+  const found: [string, string][] = [];
+  const n = segment.length;
+  let i = 0;
+  while (i < n) {
+    if (!isWordChar(segment[i])) {
+      i++;
+      continue;
+    }
+    let end = i;
+    while (end < n && isWordChar(segment[end])) end++;
+    let start = i;
+    while (start < end && isDigit(segment[start])) start++;
+    i = end;
+    if (segment[end] !== '=' || start === end) continue;
+    const from = end + 1;
+    const quote = segment[from];
+    const close = quote === '"' || quote === "'" ? segment.indexOf(quote, from + 1) : -1;
+    if (close >= 0) {
+      found.push([segment.slice(start, end), segment.slice(from + 1, close)]);
+      i = close + 1;
+      continue;
+    }
+    // An unclosed quote is part of a bare value.
+    let stop = from;
+    while (stop < n && !endsBare(segment[stop])) stop++;
+    found.push([segment.slice(start, end), segment.slice(from, stop)]);
+    i = stop;
+  }
+  return found;
+}
 
 function layerOf(hivel: string | undefined): number {
   const top = hivel === undefined ? 96 : Number(hivel);
@@ -33,9 +73,7 @@ export function realParseSfz(text: string): SfzRegion[] {
 
   const read = (segment: string) => {
     if (!target) return;
-    for (const [, name, doubleQuoted, singleQuoted, bare] of segment.matchAll(OPCODE)) {
-      target[name.toLowerCase()] = doubleQuoted ?? singleQuoted ?? bare;
-    }
+    for (const [name, value] of sfzOpcodes(segment)) target[name.toLowerCase()] = value;
   };
 
   for (const rawLine of text.split(/\r\n|\r|\n/)) {

@@ -15,6 +15,7 @@ import { rhythmSettings } from './rhythm-settings';
 import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
 import type { QueueItem } from './transport';
 import { pcm16Wave, waveFileName } from './wav';
+import { frenchError } from '../shell/error-words';
 
 export const exportStatus = statusLine('soundExportStatus');
 
@@ -90,7 +91,7 @@ export async function exportWave(): Promise<void> {
     }
   } catch (error) {
     if (error instanceof RenderCancelled) return exportStatus(EXPORT_CANCELLED);
-    exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
+    exportStatus(`Impossible de générer le WAV : ${frenchError(error)}`);
   } finally {
     run.done();
     busy = false;

@@ -3,7 +3,7 @@ import './startup-offer.css';
 import { byId, cycleFocus, statusLine } from '../shell/dom';
 import { readRaw, writeRaw } from '../shell/storage';
 import { availabilityText } from './bank-texts';
-import { errorMessage } from './official-downloads';
+import { frenchError } from '../shell/error-words';
 import { realInstallOfficialBanks } from './official-install';
 import { presentBanks } from './sample-banks';
 
@@ -39,7 +39,7 @@ async function install(): Promise<void> {
   try {
     await realInstallOfficialBanks(true);
   } catch (error) {
-    offerStatus(`Installation impossible : ${errorMessage(error)}`);
+    offerStatus(`Installation impossible : ${frenchError(error)}`);
   }
   const present = presentBanks();
   if (present === 3) {

@@ -10,6 +10,7 @@ import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
+import { frenchError } from '../shell/error-words';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
 
@@ -141,7 +142,7 @@ export function transportTick(): void {
   } catch (error) {
     env.stopAll();
     // After the stop, whose own sentence would hide the cause.
-    transportHooks.message.run(`Audio indisponible : ${error instanceof Error ? error.message : String(error)}`);
+    transportHooks.message.run(`Audio indisponible : ${frenchError(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - t.started) / t.beatSec);

@@ -1,13 +1,14 @@
 // The full backup: saving every stored key with the current project, and restoring it with a reload.
 import { byId, confirmAction } from '../shell/dom';
 import { hookList } from '../shell/hooks';
-import { readRaw, removeStored } from '../shell/storage';
+import { readRaw, removeStored, STORAGE_BLOCKED, storageAvailable } from '../shell/storage';
 import { BACKUP_FORMAT, BACKUP_MAX_BYTES, checkBackup } from './backup-check';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
 import { writeBackup, type StorageLike } from './backup-restore';
 import { fileDownload } from './file-download';
 import { loadProjectText } from './project-actions';
 import { backupProjectPayload } from './project-payload';
+import { frenchError } from '../shell/error-words';
 
 /** Modules that keep state in memory write it out here before a backup; their errors are ignored. */
 export const backupFlush = hookList();
@@ -50,13 +51,18 @@ export function dash21Backup(): void {
   } catch {
     // The backup then holds the last stored values.
   }
+  // Without readable storage the file would hold none of the stored work.
+  if (!storageAvailable()) {
+    backupStatus(`Sauvegarde impossible : ${STORAGE_BLOCKED}`);
+    return;
+  }
   try {
     const text = JSON.stringify(dash21ProjectBackup(), null, 2);
     if (utf8Length(text) > BACKUP_MAX_BYTES) throw new Error('La bibliothèque est trop volumineuse pour une sauvegarde unique (12 Mo).');
     fileDownload(BACKUP_FILE, text, 'application/json');
     backupStatus('✓ Sauvegarde complète demandée. Conserve le fichier dans un emplacement sûr.');
   } catch (error) {
-    backupStatus(`Sauvegarde impossible : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Sauvegarde impossible : ${frenchError(error)}`);
   }
 }
 
@@ -84,14 +90,18 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
     const failure = writeBackup(env.store, check.values, JSON.stringify(check.project));
     if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
   } catch (error) {
-    backupStatus(`Restauration impossible : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Restauration impossible : ${frenchError(error)}`);
     return false;
   }
   env.reload();
   return true;
 }
 
-export async function dash21ImportFile(file: File | null | undefined, env: RestoreEnv = pageEnv()): Promise<boolean> {
+export async function dash21ImportFile(file: File | null | undefined, env?: RestoreEnv): Promise<boolean> {
+  if (!env && !storageAvailable()) {
+    backupStatus(`Restauration impossible : ${STORAGE_BLOCKED}`);
+    return false;
+  }
   if (!file || file.size > BACKUP_MAX_BYTES) {
     backupStatus('Fichier trop volumineux : maximum 12 Mo.');
     return false;
@@ -103,7 +113,7 @@ export async function dash21ImportFile(file: File | null | undefined, env: Resto
     backupStatus('Lecture du fichier impossible.');
     return false;
   }
-  return restoreBackupText(text, env);
+  return restoreBackupText(text, env ?? pageEnv());
 }
 
 /** At start, after a restore: the project it carried replaces the current one (already agreed to). */
@@ -116,7 +126,7 @@ export function finishPendingRestore(): void {
   try {
     JSON.parse(text);
   } catch (error) {
-    backupStatus(`Projet courant non restauré : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Projet courant non restauré : ${frenchError(error)}`);
     return;
   }
   const result = loadProjectText(text, { confirmed: true });

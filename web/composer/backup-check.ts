@@ -4,6 +4,7 @@ import { DASH21_CHECKS, DASH21_KEYS, LAST_WORKSPACE_VALUES, type BackupKey, type
 import { isRecord } from '../shell/coerce';
 import { prepareProject } from './project-check';
 import { cleanRecord } from './stored-records';
+import { frenchError } from '../shell/error-words';
 
 export const BACKUP_FORMAT = 'VonkaFullBackup';
 export const BACKUP_MAX_BYTES = 12 * 1024 * 1024;
@@ -30,7 +31,7 @@ function checkRaw(key: BackupKey, raw: string, check: KeyCheck): unknown {
       try {
         return JSON.parse(raw);
       } catch (error) {
-        return refuse(error instanceof Error ? error.message : String(error));
+        return refuse(`Donnée locale illisible\u00a0: ${key} (${frenchError(error)})`);
       }
   }
 }
@@ -121,6 +122,6 @@ export function checkBackup(value: unknown): BackupCheck {
     return { ok: true, values: checkValues(value.storage), project };
   } catch (error) {
     // A value too deep to walk is a refusal like any other.
-    return { ok: false, reason: error instanceof Error ? error.message : String(error) };
+    return { ok: false, reason: frenchError(error) };
   }
 }

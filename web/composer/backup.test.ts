@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import '../theory/favourites';
 import { loadShippedConfig } from '../theory/config-fixture';
-import { dash21ProjectBackup, finishPendingRestore, restoreBackupText, type RestoreEnv } from './backup-actions';
+import { dash21Backup, dash21ImportFile, dash21ProjectBackup, finishPendingRestore, restoreBackupText, type RestoreEnv } from './backup-actions';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
 import { writeBackup, type StorageLike } from './backup-restore';
 import { installFakePage } from './fake-page';
@@ -95,6 +95,8 @@ describe('full backup', () => {
     ['notation de', backupWith({ ...DEVICE, 'vonka482.notation': 'de' }), 'Préférence invalide : vonka482.notation'],
     ['capo 13', backupWith({ ...DEVICE, 'vonka.capo': '13' }), 'Capodastre invalide.'],
     ['an unknown workspace', backupWith({ ...DEVICE, 'vonka21.lastWorkspace': 'home' }), 'Dernier espace invalide.'],
+    ['a value that is not JSON', backupWith({ ...DEVICE, 'vonka.practice.v1': '{"sessions":' }), 'Donnée locale illisible\u00a0: vonka.practice.v1 (fichier JSON illisible ou tronqué)'],
+    ['a truncated file', backupWith(DEVICE).slice(0, 200), 'fichier JSON illisible ou tronqué'],
     ['a value that is not text', backupWith({ ...DEVICE, 'vonka.practice.v1': { a: 1 } }), 'Donnée locale invalide : vonka.practice.v1'],
     ['Academy lessons past 10', backupWith({ ...DEVICE, 'vonka.academy.v1': '{"done":[11]}' }), 'Progression Academy invalide.'],
     ['a library entry without project', backupWith({ ...DEVICE, 'vonka.library.2.0': '[{"name":"x","saved":""}]' }), 'Bibliothèque invalide.'],
@@ -130,13 +132,32 @@ describe('full backup', () => {
       const store: StorageLike = {
         getItem: (key) => data.get(key) ?? null,
         setItem: (key, value) => {
-          if (++writes === failing) throw new Error('QuotaExceededError');
+          if (++writes === failing) throw new DOMException('Failed to execute setItem', 'QuotaExceededError');
           data.set(key, value);
         },
         removeItem: (key) => void data.delete(key),
       };
-      expect(writeBackup(store, incoming, '{}')).toBe('QuotaExceededError');
+      expect(writeBackup(store, incoming, '{}')).toMatch(/^stockage du navigateur plein \(vonka[\w.]+\)$/);
       expect(data).toEqual(before);
     }
+  });
+});
+
+describe('full backup with site storage blocked', () => {
+  it('export and restore both say that the browser refuses storage, and neither claims success', async () => {
+    const page = installFakePage(DEVICE);
+    // As when the browser blocks site data: reading `localStorage` itself throws.
+    Object.defineProperty(globalThis, 'localStorage', {
+      get: () => {
+        throw new DOMException('Access is denied for this document.', 'SecurityError');
+      },
+      configurable: true,
+    });
+    const status = () => page.controls.get('dash21Status')!.textContent.replace(/[\u00a0\u202f]/g, ' ');
+    dash21Backup();
+    expect(status()).toMatch(/^Sauvegarde impossible : le navigateur refuse le stockage local/);
+    const file = new File([backupWith(DEVICE)], 'sauvegarde.json');
+    await expect(dash21ImportFile(file)).resolves.toBe(false);
+    expect(status()).toMatch(/^Restauration impossible : le navigateur refuse le stockage local/);
   });
 });

@@ -1,6 +1,7 @@
 // Saving and opening project files from the composer and the song panel.
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { confirmAction, statusLine } from '../shell/dom';
+import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
 import { tempoField } from './controls';
 import { fileDownload } from './file-download';
 import { applyProject } from './project-apply';
@@ -10,6 +11,7 @@ import { progressionSheet } from './project-sheet';
 import { songDisplayTitle, songFileName } from './project-slug';
 import { songTitle } from './song-state';
 import { prog } from './state';
+import { frenchError } from '../shell/error-words';
 
 export const setStatus = statusLine('saveStatus');
 export const songStatus = statusLine('songStatus');
@@ -66,7 +68,7 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
   try {
     applyProject(prepared.project);
   } catch (error) {
-    return refuse(error instanceof Error ? error.message : String(error), options);
+    return refuse(frenchError(error), options);
   }
   setStatus('Composition restaurée.');
   if (fromSongBuilder) songStatus(`✓ Chanson « ${songTitle} » chargée, avec ses sections et leur ordre.`);
@@ -74,6 +76,8 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
 }
 
 export async function loadJSON(file: Blob, fromSongBuilder = false, options: Omit<LoadOptions, 'fromSongBuilder'> = {}): Promise<LoadResult> {
+  const tooBig = fileTooBig(file, FILE_LIMITS.project);
+  if (tooBig) return refuse(tooBig, { ...options, fromSongBuilder });
   let text: string;
   try {
     text = await file.text();

@@ -1,17 +1,16 @@
 // Replacing the current work by a prepared project. The commit runs as one step: when any part of it
-// throws, the previous project and every stored key are put back, so a failure never leaves half a load.
+// throws, the previous project and every key it touched are put back, so a failure never leaves half a load.
 import { mixerRestore } from '../audio/mixer';
 import { stop } from '../audio/players';
 import { renderRhythm } from '../audio/rhythm-panel';
 import { writeRestDrums } from '../audio/rhythm-settings';
-import { readRaw, removeStored, writeRaw } from '../shell/storage';
+import { openStorageJournal } from '../shell/storage';
 import { setCapo } from '../theory/capo';
 import { setMode, setSeventh, setTonic } from '../theory/key-state';
 import { setSelectedPositions } from '../theory/positions';
-import { DASH21_KEYS } from './backup-keys';
 import { setCoachMood, setDefaultBeats, setTempoField } from './controls';
 import { prepareProject, type PreparedProject } from './project-check';
-import { projectPart } from './project-parts';
+import { holdProjectParts, projectPart } from './project-parts';
 import { vonkaProjectPayload } from './project-payload';
 import { setSongSections, setSongStructure, setSongTitle, songChanged } from './song-state';
 import { announceComposerChange, setProg } from './state';
@@ -41,68 +40,84 @@ export function capoLoadHint(capo: number): string {
 const present = (value: unknown) => value !== undefined && value !== null;
 
 /** Every change of a project load, in order. */
-export function commitProject(p: PreparedProject): void {
+function projectSteps(p: PreparedProject): (() => void)[] {
   const { record } = p;
-  stop();
-  setTonic(p.tonic);
-  setMode(p.mode);
-  setSeventh(p.seventh);
-  setProg(p.chords);
-  setCapo(p.capo);
-  const hint = field('capoHint');
-  if (hint) hint.textContent = capoLoadHint(p.capo);
-  setSelectedPositions(p.positions);
-  setSongSections(p.sections);
-  setSongStructure(p.structure);
-  if (present(record.arranger)) projectPart('arranger').restore(record.arranger, record);
-  setSongTitle(p.title);
-  setCoachMood(p.mood);
-  setValue('tonic', String(p.tonic));
-  setValue('mode', p.mode);
-  setValue('sevenths', p.seventh ? '1' : '0');
-  setTempoField(p.tempo);
-  setDefaultBeats(p.beats);
-  setValue('rhythmStyle', p.rhythm.style);
-  setChecked('rhythmBass', p.rhythm.bass);
-  setChecked('rhythmDrums', p.rhythm.drums);
-  setChecked('rhythmDrumsDuringRests', p.rhythm.drumsDuringRests);
-  writeRestDrums(p.rhythm.drumsDuringRests);
-  setValue('rhythmVolume', String(p.rhythm.volume));
-  if (field('rhythmSteps')) renderRhythm();
-  mixerRestore(record.mixer);
-  if (present(record.tuner)) projectPart('tuner').restore(record.tuner, record);
-  if (present(record.lab)) projectPart('lab').restore(record.lab, record);
-  announceComposerChange('refill');
-  songChanged.run();
-  projectPart('writer').restore(record.writer, record);
+  return [
+    () => {
+      stop();
+      setTonic(p.tonic);
+      setMode(p.mode);
+      setSeventh(p.seventh);
+      setProg(p.chords);
+      setCapo(p.capo);
+      const hint = field('capoHint');
+      if (hint) hint.textContent = capoLoadHint(p.capo);
+      setSelectedPositions(p.positions);
+      setSongSections(p.sections);
+      setSongStructure(p.structure);
+    },
+    () => {
+      if (present(record.arranger)) projectPart('arranger').restore(record.arranger, record);
+    },
+    () => {
+      setSongTitle(p.title);
+      setCoachMood(p.mood);
+      setValue('tonic', String(p.tonic));
+      setValue('mode', p.mode);
+      setValue('sevenths', p.seventh ? '1' : '0');
+      setTempoField(p.tempo);
+      setDefaultBeats(p.beats);
+      setValue('rhythmStyle', p.rhythm.style);
+      setChecked('rhythmBass', p.rhythm.bass);
+      setChecked('rhythmDrums', p.rhythm.drums);
+      setChecked('rhythmDrumsDuringRests', p.rhythm.drumsDuringRests);
+      writeRestDrums(p.rhythm.drumsDuringRests);
+      setValue('rhythmVolume', String(p.rhythm.volume));
+      if (field('rhythmSteps')) renderRhythm();
+      mixerRestore(record.mixer);
+    },
+    () => {
+      if (present(record.tuner)) projectPart('tuner').restore(record.tuner, record);
+    },
+    () => {
+      if (present(record.lab)) projectPart('lab').restore(record.lab, record);
+    },
+    () => {
+      announceComposerChange('refill');
+      songChanged.run();
+    },
+    () => projectPart('writer').restore(record.writer, record),
+  ];
 }
 
-type StoredSnapshot = [key: string, raw: string | null][];
-
-function storedSnapshot(): StoredSnapshot {
-  return DASH21_KEYS.map((key) => [key, readRaw(key)]);
+export function commitProject(p: PreparedProject): void {
+  for (const step of projectSteps(p)) step();
 }
 
-function putBack(snapshot: StoredSnapshot): void {
-  for (const [key, raw] of snapshot) {
-    if (raw === null) removeStored(key);
-    else writeRaw(key, raw);
+/** Puts back a project whatever refuses: a full storage must not stop the later parts from returning. */
+function commitEveryStep(p: PreparedProject): void {
+  for (const step of projectSteps(p)) {
+    try {
+      step();
+    } catch {
+      // Storage comes back from the journal; the parts' memory from their hold.
+    }
   }
 }
 
-/** Commits `p`; on any error restores the previous work and stored keys, then rethrows. */
+/** Commits `p`; on any error puts the previous work, in memory and in storage, back as it was, then rethrows. */
 export function applyProject(p: PreparedProject): void {
-  const stored = storedSnapshot();
   const previous = prepareProject(vonkaProjectPayload());
+  const held = holdProjectParts();
+  const journal = openStorageJournal();
   try {
     commitProject(p);
   } catch (error) {
-    try {
-      if (previous.ok) commitProject(previous.project);
-    } catch {
-      // The stored keys below still come back.
-    }
-    putBack(stored);
+    if (previous.ok) commitEveryStep(previous.project);
+    for (const putBack of held) putBack();
+    journal.undo();
     throw error;
+  } finally {
+    journal.close();
   }
 }

@@ -1,7 +1,8 @@
 import { beforeEach, describe, expect, it } from 'vitest';
+import { STORAGE_FULL } from '../shell/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
-import { loadProjectText } from './project-actions';
+import { loadJSON, loadProjectText } from './project-actions';
 import { projectJson, vonkaProjectPayload } from './project-payload';
 import { realFrets } from './project-sheet';
 import { songFileName } from './project-slug';
@@ -149,9 +150,18 @@ describe('project files', () => {
       setItem(key, value);
     };
     const result = load(savedText({ tonic: 2, writer: { title: 'Autre' } }));
-    expect(result).toEqual({ outcome: 'refused', reason: 'enregistrement local impossible (vonka.songwriter.1.7)' });
+    expect(result).toEqual({ outcome: 'refused', reason: STORAGE_FULL });
     expect(currentText()).toBe(before);
     expect(page.storage.data).toEqual(stored);
+  });
+
+  it('refuses a project or song file over 4 MB without reading it', async () => {
+    const before = currentText();
+    const huge = { size: 4 * 1024 * 1024 + 1, text: () => Promise.reject(new Error('read')) } as unknown as Blob;
+    for (const fromSongBuilder of [false, true]) {
+      expect(await loadJSON(huge, fromSongBuilder, { confirmed: true })).toEqual({ outcome: 'refused', reason: 'fichier trop volumineux (maximum 4 Mo)' });
+    }
+    expect(currentText()).toBe(before);
   });
 
   it('asks before replacing the work, and a refusal changes nothing', () => {

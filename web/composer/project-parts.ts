@@ -1,7 +1,7 @@
 // The parts of a project that other features own (songwriter, arranger, tuner, Guitar Lab). Each
 // owner registers how it saves and restores its part; until it does, the part travels through its
 // stored record, so a project still round-trips on a page where the owner is missing.
-import { readRaw, writeStored } from '../shell/storage';
+import { readRaw, StorageRefusedError, writeStored } from '../shell/storage';
 import { cleanRecord } from './stored-records';
 
 export interface ProjectPart {
@@ -9,6 +9,11 @@ export interface ProjectPart {
   save(): unknown;
   /** Replaces the part's state with a record from a project file (the whole record for older fallbacks). */
   restore(value: unknown, record: Readonly<Record<string, unknown>>): void;
+  /**
+   * Captures the part's memory as it stands, unsaved changes included; calling the result puts it
+   * back without writing storage. Parts without one are put back through `restore`.
+   */
+  hold?(): () => void;
 }
 
 export const PROJECT_PART_KEYS = {
@@ -48,11 +53,16 @@ function storedPart(name: ProjectPartName): ProjectPart {
       // Restoring what a save would give changes nothing, not even the stored text.
       if (clean === undefined || JSON.stringify(clean) === JSON.stringify(storedRecord(name))) return;
       // The stored record is this part's only copy: a refused write fails the load, which then rolls back.
-      if (!writeStored(PROJECT_PART_KEYS[name], clean)) throw new Error(`enregistrement local impossible (${PROJECT_PART_KEYS[name]})`);
+      if (!writeStored(PROJECT_PART_KEYS[name], clean)) throw new StorageRefusedError(PROJECT_PART_KEYS[name]);
     },
   };
 }
 
 export function projectPart(name: ProjectPartName): ProjectPart {
   return owners.get(name) ?? storedPart(name);
+}
+
+/** Every registered part's memory as it stands, to put back after a failed load. */
+export function holdProjectParts(): (() => void)[] {
+  return [...owners.values()].flatMap((part) => (part.hold ? [part.hold()] : []));
 }

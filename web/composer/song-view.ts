@@ -200,8 +200,9 @@ export function playWholeSong(): void {
     return;
   }
   const plan = [...songPlan];
-  if (!playArrangement(queue, 'song')) return;
+  // The transport's first tick already shows the first entry, with this count.
   livePassages = plan.length;
+  if (!playArrangement(queue, 'song')) return;
   const stopButton = byId<HTMLButtonElement>('songStop');
   if (stopButton) stopButton.disabled = false;
   const heard = plan.filter((key) => songEffectiveChords(songSections, key).length).map((key) => SONG_LABELS[key]);

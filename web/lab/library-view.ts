@@ -9,6 +9,7 @@ import {
   cleanLibrary, countText, entryMeta, importLibrary, LIBRARY_FILE, LIBRARY_IMPORT_MAX_BYTES, LIBRARY_KEY, LIBRARY_MAX,
   libraryFile, libraryName, type LibraryEntry,
 } from './library';
+import { frenchError } from '../shell/error-words';
 
 const libraryStatus = statusLine('labLibraryStatus');
 const STORAGE_FULL = 'Stockage plein : exporte tes projets JSON et libère de l’espace.';
@@ -81,7 +82,7 @@ async function importFile(file: File): Promise<void> {
   try {
     result = importLibrary(library, JSON.parse(await file.text()));
   } catch (error) {
-    return libraryStatus(`Impossible d’importer : ${error instanceof Error ? error.message : String(error)}`);
+    return libraryStatus(`Impossible d’importer : ${frenchError(error)}`);
   }
   if (!result.ok) return libraryStatus(`Impossible d’importer : ${result.reason}`);
   if (commit(result.items)) libraryStatus(`${result.added} morceau(x) importé(s).`);

@@ -38,6 +38,20 @@ describe('tuning step', () => {
     expect(academyTuningHear(step, cents(40, c), 0)).toMatchObject({ inTune, count: inTune ? 1 : 0 });
   });
 
+  it.each([
+    ['the low Mi still ringing after it was validated', 40, 0, 'other-note'],
+    ['the high Mi', 64, 0, 'other-note'],
+    ['the La string a whole tone flat', 45, -200, 'reading'],
+    ['the La string nearly a minor third sharp', 45, 290, 'reading'],
+  ])('while tuning La, %s is %s', (_, midi, c, kind) => {
+    const step = newTuningStep();
+    for (let i = 0; i < 3; i++) academyTuningHear(step, tunerHz(40), 0);
+    expect(step.current).toBe(1);
+    academyTuningHear(step, tunerHz(45), 0);
+    expect(academyTuningHear(step, cents(midi, c), 0)).toMatchObject({ kind });
+    expect(step.count).toBe(0);
+  });
+
   it('verifies a string after three in-tune readings and moves to the lowest string left', () => {
     const step = newTuningStep();
     academyTuningPick(step, 2);

@@ -36,6 +36,11 @@ export function academyTapVerdict(times: readonly number[]): TapVerdict {
 export const TUNING_STABLE_NEEDED = 3;
 const IN_TUNE_CENTS = 12;
 export const REFERENCE_MUTE_MS = 1800;
+/**
+ * Further than this from the target, the reading is another string (often the one just validated,
+ * still ringing), not this string's tuning error.
+ */
+export const TUNING_OTHER_NOTE_CENTS = 300;
 
 export interface TuningStep {
   /** Index from the low Mi. */
@@ -51,6 +56,7 @@ export function newTuningStep(): TuningStep {
 
 export type TuningReading =
   | { kind: 'ignored' }
+  | { kind: 'other-note' }
   | { kind: 'reading'; cents: number; inTune: boolean; count: number; stringDone: boolean; allDone: boolean };
 
 /** Feeds one pitch to the tuning step (mutating it); `now` is the page's monotonic clock in ms. */
@@ -58,6 +64,10 @@ export function academyTuningHear(step: TuningStep, hz: number, now: number): Tu
   if (now < step.muteUntil) return { kind: 'ignored' };
   const cents = academyCents(hz, ACADEMY_STANDARD[step.current]);
   if (!Number.isFinite(cents)) return { kind: 'ignored' };
+  if (Math.abs(cents) > TUNING_OTHER_NOTE_CENTS) {
+    step.count = 0;
+    return { kind: 'other-note' };
+  }
   // The margin absorbs the rounding of the logarithm at exactly 12 cents.
   const inTune = Math.abs(cents) <= IN_TUNE_CENTS + 1e-9;
   step.count = inTune ? step.count + 1 : 0;

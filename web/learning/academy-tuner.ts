@@ -101,9 +101,14 @@ export function academyMakeTuner(parent: HTMLElement, tools: HTMLElement, host: 
     hear(hz) {
       const result = academyTuningHear(step, hz, now());
       if (result.kind === 'ignored') return;
+      reading.textContent = `${noteName(tunerMidi(hz))} · ${hz.toFixed(1)} Hz`;
+      if (result.kind === 'other-note') {
+        alert.textContent = `On entend ${noteName(tunerMidi(hz))}\u00a0: ce n’est pas la corde ${stringName(step.current)}. Étouffe les autres cordes, puis pince ${stringName(step.current)}.`;
+        drawHold();
+        return;
+      }
       const c = result.cents;
       needle.style.left = `${academyNeedlePercent(c)}%`;
-      reading.textContent = `${noteName(tunerMidi(hz))} · ${hz.toFixed(1)} Hz`;
       const verdict = result.inTune ? '✓ Juste · maintiens la note' : c < 0 ? '↑ Trop grave : tends légèrement la corde' : '↓ Trop aigu : détends légèrement la corde';
       alert.textContent = `${verdict} · ${Math.round(c)} cents`;
       drawHold();

@@ -45,12 +45,18 @@ function persistAndRender(): boolean {
   return saved;
 }
 
+/** Each listen takes a ticket; only the Academy's own stop makes it stale. */
+let listenTicket = 0;
+
 /** True when listening, false when the microphone did not start, null when a stop came first. */
 async function academyListen(): Promise<boolean | null> {
+  const mine = ++listenTicket;
   academyMicActive = true;
   if (!microphone.running) await tunerStart();
-  if (!academyMicActive) return null;
-  if (!microphone.running) academyMicActive = false;
+  // A failed start closes the microphone, which also clears the listening flag: that is a failure
+  // to report, not a stop.
+  if (mine !== listenTicket) return null;
+  academyMicActive = microphone.running;
   return microphone.running;
 }
 
@@ -59,6 +65,7 @@ export const academyListening = (): boolean => academyMicActive;
 
 /** Switches the Academy's listening off and stops the microphone it was using. */
 function academyMicOff(): void {
+  listenTicket++;
   if (!academyMicActive) return;
   academyMicActive = false;
   if (microphone.running || microphone.starting) tunerStop(true);

@@ -8,6 +8,7 @@ import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, start
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
+import { frenchError } from '../shell/error-words';
 
 const START_DELAY = 0.07;
 
@@ -79,7 +80,7 @@ function tick(): void {
     b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + SCHEDULE_HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
-    view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
+    view.failed(`Problème audio : ${frenchError(error)}`);
     return;
   }
   view.progress();

@@ -7,6 +7,7 @@ import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
+import { frenchError } from '../shell/error-words';
 
 export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;
@@ -117,7 +118,7 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   try {
     ctx = env.newContext();
   } catch (error) {
-    view.status('Lecture indisponible : ' + (error instanceof Error ? error.message : String(error)));
+    view.status('Lecture indisponible : ' + frenchError(error));
     return false;
   }
   // The notes first, then the start time: their synthesis takes time.

@@ -6,6 +6,7 @@ import { el } from './dom';
 import { k49Startup } from './first-launch';
 import { installHostGlobals } from './host-bridge';
 import { askPersistentStorage } from './persistent-storage';
+import { frenchError } from './error-words';
 
 type BootWindow = Window & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };
 const win = window as BootWindow;
@@ -37,7 +38,7 @@ export async function boot(): Promise<void> {
     finishSplash(false);
   } catch (error) {
     finishSplash(true);
-    const message = error instanceof Error ? error.message : String(error);
+    const message = frenchError(error);
     document.body.replaceChildren(el('h1', { class: 'boot-error', text: `Erreur de chargement : ${message}` }));
     return;
   }

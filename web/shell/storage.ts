@@ -20,10 +20,55 @@ export function readRaw(key: string): string | null {
   }
 }
 
+// While a journal is open, the text each key held before its first change is kept, so that a step
+// which fails halfway can put storage back exactly as it found it.
+let journal: Map<string, string | null> | null = null;
+
+function remember(key: string): void {
+  if (journal && !journal.has(key)) journal.set(key, readRaw(key));
+}
+
+export interface StorageJournal {
+  /** Puts every changed key back; false when storage still refuses some of them. */
+  undo(): boolean;
+  close(): void;
+}
+
+export function openStorageJournal(): StorageJournal {
+  const kept = new Map<string, string | null>();
+  journal = kept;
+  return {
+    undo() {
+      let pending = [...kept].filter(([key, raw]) => readRaw(key) !== raw);
+      // A full storage takes the smaller texts back first; retry until nothing more fits.
+      for (let progress = true; pending.length > 0 && progress; ) {
+        const left = pending.filter(([key, raw]) => !(raw === null ? removeStored(key) : writeRaw(key, raw)));
+        progress = left.length < pending.length;
+        pending = left;
+      }
+      return pending.length === 0;
+    },
+    close() {
+      if (journal === kept) journal = null;
+    },
+  };
+}
+
+/** Whether the browser lets the page read its storage at all (site data can be blocked). */
+export function storageAvailable(): boolean {
+  try {
+    globalThis.localStorage.getItem('');
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 /** Stores a raw string; false when storage refused it. */
 export function writeRaw(key: string, value: string): boolean {
   const s = store();
   if (!s) return false;
+  remember(key);
   try {
     s.setItem(key, value);
     return true;
@@ -35,6 +80,7 @@ export function writeRaw(key: string, value: string): boolean {
 export function removeStored(key: string): boolean {
   const s = store();
   if (!s) return false;
+  remember(key);
   try {
     s.removeItem(key);
     return true;
@@ -85,4 +131,16 @@ export function registerCleaner<T>(key: string, clean: Cleaner<T>): void {
 
 export function cleanerFor(key: string): Cleaner<unknown> | undefined {
   return cleaners.get(key);
+}
+
+export const STORAGE_FULL =
+  'le stockage du navigateur est plein. Exporte une sauvegarde complète, puis libère de la place (supprime des projets, riffs ou banques de sons dont tu n’as plus besoin).';
+export const STORAGE_BLOCKED =
+  'le navigateur refuse le stockage local à cette page. Autorise les données de site pour 127.0.0.1 dans ses réglages.';
+
+/** A write that a step cannot do without: its message says why, in the user's words. */
+export class StorageRefusedError extends Error {
+  constructor(readonly key: string) {
+    super(storageAvailable() ? STORAGE_FULL : STORAGE_BLOCKED);
+  }
 }

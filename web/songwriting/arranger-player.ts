@@ -18,6 +18,7 @@ import { arr32Midi } from './arranger-midi';
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
+import { frenchError } from '../shell/error-words';
 
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;
@@ -56,7 +57,6 @@ export function arr32SetPlayerView(next: Arr32PlayerView): void {
   view = next;
 }
 
-const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 function buildPlan(): Arr32Plan {
   return arr32BuildEvents(arr32Project, rhythmSettings());
@@ -94,7 +94,7 @@ function tick(): void {
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
-    view?.status(`Erreur audio : ${message(error)}`);
+    view?.status(`Erreur audio : ${frenchError(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - s.start) / s.beatSec);
@@ -127,7 +127,7 @@ export function arr32Play(): void {
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
-    view?.status(`Lecture impossible : ${message(error)}`);
+    view?.status(`Lecture impossible : ${frenchError(error)}`);
   }
 }
 
@@ -162,7 +162,7 @@ export async function arr32Export(): Promise<void> {
     view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
     if (error instanceof RenderCancelled) view?.status(EXPORT_CANCELLED);
-    else view?.status(`Export impossible : ${message(error)}`);
+    else view?.status(`Export impossible : ${frenchError(error)}`);
   } finally {
     run.done();
     arr32State.exporting = false;

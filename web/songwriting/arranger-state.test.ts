@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { projectPart } from '../composer/project-parts';
-import { cleanerFor } from '../shell/storage';
+import { cleanerFor, StorageRefusedError } from '../shell/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { fakeStorage } from '../theory/storage-fixture';
 import { arr32Demo, ARR32_KEY } from './arranger-model';
@@ -38,7 +38,7 @@ describe('the stored project', () => {
     expect(arr32Save()).toBe(false);
     expect(said).toEqual([ARR32_NOT_SAVED]);
     expect(arr32Project.title).toBe('Gardé');
-    expect(() => projectPart('arranger').restore({ title: 'Autre' }, {})).toThrow(ARR32_KEY);
+    expect(() => projectPart('arranger').restore({ title: 'Autre' }, {})).toThrow(StorageRefusedError);
   });
 
   it('round-trips through a project file: stops playback, cleans, stores and selects the first section', () => {

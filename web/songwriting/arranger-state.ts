@@ -1,7 +1,7 @@
 // The page's one arranger project, its selection, its stored record and its place in project files.
 import { backupFlush } from '../composer/backup-actions';
 import { registerProjectPart } from '../composer/project-parts';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, StorageRefusedError, writeStored } from '../shell/storage';
 import { arr32Clean, arr32Demo, ARR32_KEY, type Arr32Project } from './arranger-model';
 
 export const ARR32_NOT_SAVED = 'Stockage local saturé : exporte une sauvegarde globale.';
@@ -55,7 +55,14 @@ registerProjectPart('arranger', {
   save: () => arr32Clean(arr32Project),
   restore(value) {
     // The stored record is what survives a reload: a refused write fails the load, which then rolls back.
-    if (!arr32SetProject(value)) throw new Error(`enregistrement local impossible (${ARR32_KEY})`);
+    if (!arr32SetProject(value)) throw new StorageRefusedError(ARR32_KEY);
+  },
+  hold() {
+    const [project, selected, wasUnsaved] = [arr32Project, arr32Selected, unsaved];
+    return () => {
+      [arr32Project, arr32Selected, unsaved] = [project, selected, wasUnsaved];
+      hooks.render();
+    };
   },
 });
 

@@ -10,6 +10,7 @@ import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
 import type { Arr32Event } from './arranger-events';
 import { clamp } from '../shell/numbers';
+import { frenchError } from '../shell/error-words';
 
 /** The two volumes of the project, in percent; read for every event, so a change applies to what follows. */
 export interface Arr32Levels {
@@ -141,6 +142,6 @@ export function arr32Schedule(ctx: BaseAudioContext, event: Arr32Event, t: numbe
         drumHit(ctx, event.kind, t, level);
     }
   } catch (error) {
-    throw new Error(`Erreur de rendu ${event.kind} : ${error instanceof Error ? error.message : String(error)}`);
+    throw new Error(`Erreur de rendu ${event.kind} : ${frenchError(error)}`);
   }
 }

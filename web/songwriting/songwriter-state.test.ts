@@ -2,6 +2,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { projectPart } from '../composer/project-parts';
 import { setSongPlan } from '../composer/song-state';
 import { loadShippedConfig } from '../theory/config-fixture';
+import { StorageRefusedError } from '../shell/storage';
 import { fakeStorage } from '../theory/storage-fixture';
 import { connectSongwriterView, songwriter, swRestore, SW_KEY, SW_NOT_SAVED } from './songwriter-state';
 
@@ -35,7 +36,7 @@ describe('restoring the song', () => {
     expect(swRestore({ title: 'B', sections: [] })).toBe(false);
     expect(said).toEqual([SW_NOT_SAVED]);
     expect(songwriter.title).toBe('B');
-    expect(() => projectPart('writer').restore({ title: 'C', sections: [] }, {})).toThrow(SW_KEY);
+    expect(() => projectPart('writer').restore({ title: 'C', sections: [] }, {})).toThrow(StorageRefusedError);
   });
 
   it('saves into a project a cleaned copy', () => {

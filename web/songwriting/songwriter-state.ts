@@ -2,7 +2,7 @@
 import { backupFlush } from '../composer/backup-actions';
 import { registerProjectPart } from '../composer/project-parts';
 import { songPlan } from '../composer/song-state';
-import { registerCleaner, writeStored } from '../shell/storage';
+import { registerCleaner, StorageRefusedError, writeStored } from '../shell/storage';
 import { isRecord } from '../shell/coerce';
 import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
 import { swFromComposerSong } from './songwriter-sections';
@@ -53,7 +53,14 @@ registerProjectPart('writer', {
   save: () => songwriter,
   restore(value, record) {
     // The stored record is what survives a reload: a refused write fails the load, which then rolls back.
-    if (!swRestore(value, record.songSections, record.songTitle)) throw new Error(`enregistrement local impossible (${SW_KEY})`);
+    if (!swRestore(value, record.songSections, record.songTitle)) throw new StorageRefusedError(SW_KEY);
+  },
+  hold() {
+    const [song, wasUnsaved] = [songwriter, unsaved];
+    return () => {
+      [songwriter, unsaved] = [song, wasUnsaved];
+      rebuild();
+    };
   },
 });
 

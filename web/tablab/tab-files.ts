@@ -1,6 +1,7 @@
 // The riff file: its name, its text, and the whole check of an opened file before anything changes.
 import { TAB26_MAX_STEPS, tab26Clean, type Riff } from './tab-model';
 import { isRecord } from '../shell/coerce';
+import { frenchError } from '../shell/error-words';
 
 export const TAB26_FILE_FORMAT = 'VonkaTabLab';
 export const TAB26_FILE_VERSION = 3;
@@ -33,7 +34,7 @@ export function tab26ReadRiffFile(text: string): RiffFileResult {
   try {
     data = JSON.parse(text);
   } catch (error) {
-    return { ok: false, reason: error instanceof Error ? error.message : String(error) };
+    return { ok: false, reason: frenchError(error) };
   }
   if (!isRecord(data) || data.format !== TAB26_FILE_FORMAT || !ACCEPTED_VERSIONS.includes(data.version)) {
     return { ok: false, reason: TAB26_INVALID };

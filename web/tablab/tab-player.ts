@@ -13,6 +13,7 @@ import { tab26NoteMidi, type TabStep } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
+import { frenchError } from '../shell/error-words';
 
 export const TAB26_LEAD = 0.09;
 const END_MARGIN = 0.02;
@@ -175,7 +176,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
     ctx = env.newContext();
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
   } catch (error) {
-    view?.status('Impossible de démarrer l’audio : ' + (error instanceof Error ? error.message : String(error)));
+    view?.status('Impossible de démarrer l’audio : ' + frenchError(error));
     return;
   }
   const run: Running = {

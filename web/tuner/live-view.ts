@@ -28,6 +28,8 @@ let exercise: Exercise = NEW_EXERCISE;
 let level: ExerciseLevel = 'open';
 /** The note last heard, marked on the neck until the pitch goes idle. */
 let heard: number | null = null;
+/** A touched cell's description holds the position line until the next real reading. */
+let cellDescribed = false;
 
 const now = (): number => performance.now();
 
@@ -74,6 +76,7 @@ export function live45DrawFretboard(): void {
         attrs: { type: 'button', 'aria-label': nameStartingWith(cellName(midi), `${label}, corde ${stringNumber(string)}, case ${fret}`) },
         on: { click: () => {
           k484PlayMidi(midi);
+          cellDescribed = true;
           setText('live45Position', `${label} · ${tunerHz(midi).toFixed(1)} Hz · corde ${stringNumber(string)} · case ${fret}.`);
         } },
       })]);
@@ -140,6 +143,7 @@ export function live45RenderPitch(hz: number): void {
   setText('live45Freq', `${hz.toFixed(1)} Hz`);
   setText('live45Cents', liveCentsText(cents));
   setText('live45Position', positionsText(live45Positions(note, currentTuning())));
+  cellDescribed = false;
   heard = note;
   const at = now();
   history = live45HistoryPush(history, note, label, at);
@@ -168,8 +172,11 @@ export function live45Idle(): void {
   setText('live45Note', '—');
   setText('live45Freq', '— Hz');
   setText('live45Cents', 'En attente d’une note');
-  setText('live45Position', 'Joue une seule note, sans accompagnement.');
+  if (!cellDescribed) setText('live45Position', 'Joue une seule note, sans accompagnement.');
   exercise = { ...exercise, hold: 0 };
+  // Idle comes with every silent frame: the neck is rebuilt only when its mark goes, so a cell
+  // being touched or focused stays in place.
+  if (heard === null) return;
   heard = null;
   live45DrawFretboard();
 }

@@ -185,7 +185,7 @@ describe('microphone start and stop', () => {
   it.each([
     ['a refused permission', Object.assign(new Error('denied'), { name: 'NotAllowedError' }), MIC_TEXTS.refused],
     ['the old refusal name', Object.assign(new Error('denied'), { name: 'PermissionDeniedError' }), MIC_TEXTS.refused],
-    ['no device', Object.assign(new Error('Requested device not found'), { name: 'NotFoundError' }), 'Microphone indisponible : Requested device not found'],
+    ['no device', Object.assign(new Error('Requested device not found'), { name: 'NotFoundError' }), 'Microphone indisponible : aucun appareil trouvé'],
   ])('reports %s and ends stopped', async (_, error, text) => {
     const t = setup();
     const start = t.mic.start();

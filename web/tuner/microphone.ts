@@ -3,6 +3,7 @@
 // finds its token stale when an await returns releases what it opened and leaves the state alone.
 import { CHORD_FRAME_SIZE } from './chord-frames';
 import { PITCH_FRAME_SIZE } from './yin';
+import { frenchError } from '../shell/error-words';
 
 export const FRAME_INTERVAL_MS = 125;
 export const HOST_TIMEOUT_MS = 30000;
@@ -88,10 +89,6 @@ function release(session: Session | null): void {
 function isPermissionRefusal(error: unknown): boolean {
   const name = (error as { name?: unknown } | null)?.name;
   return name === 'NotAllowedError' || name === 'PermissionDeniedError';
-}
-
-function errorText(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }
 
 export interface Microphone {
@@ -197,7 +194,7 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
       try {
         host.tunerStart();
       } catch (error) {
-        const message = MIC_TEXTS.hostError + errorText(error);
+        const message = MIC_TEXTS.hostError + frenchError(error);
         fail(message, message);
       }
     });
@@ -226,7 +223,7 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
     } catch (error) {
       if (mine !== token) return release(opened);
       release(opened);
-      fail(isPermissionRefusal(error) ? MIC_TEXTS.refused : MIC_TEXTS.unavailable + errorText(error), MIC_TEXTS.liveUnavailable);
+      fail(isPermissionRefusal(error) ? MIC_TEXTS.refused : MIC_TEXTS.unavailable + frenchError(error), MIC_TEXTS.liveUnavailable);
     } finally {
       if (mine === token) starting = false;
     }

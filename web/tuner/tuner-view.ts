@@ -141,10 +141,11 @@ function tunerRefresh(): void {
     stop.disabled = !busy;
   }
   byId('tunerLed')?.classList.toggle('active', running);
+  // Stop stays available while permission is asked: it cancels that start, as the tuner's own does.
   const liveStart = byId<HTMLButtonElement>('live45Start');
-  if (liveStart) liveStart.disabled = running;
+  if (liveStart) liveStart.disabled = busy;
   const liveStop = byId<HTMLButtonElement>('live45Stop');
-  if (liveStop) liveStop.disabled = !running;
+  if (liveStop) liveStop.disabled = !busy;
 }
 
 export function tunerSetStatus(message: string, error = false): void {

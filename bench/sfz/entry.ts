@@ -1,0 +1,2 @@
+// What the SFZ bench measures, bundled into one module by run.mjs.
+export { realParseSfz } from '../../web/audio/sfz';
