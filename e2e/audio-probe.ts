@@ -3,6 +3,10 @@
 import { makeSoundBus } from '../web/audio/bus';
 import { vonkaNewAudioContext } from '../web/audio/context';
 import { guitarSampleNote } from '../web/audio/guitar';
+import { renderPlanOffline } from '../web/audio/offline-render';
+import { k33BuildRhythmEvents } from '../web/audio/rhythm-events';
+import { cleanRhythmSettings } from '../web/audio/rhythm-settings';
+import { setConfig, type Config } from '../web/shell/config';
 
 const E_MAJOR = [40, 47, 52, 56, 59, 64];
 
@@ -36,4 +40,19 @@ async function chordReport(sampleRate: number) {
   return { peak, rms: Math.sqrt(energy / (first[0].length * 2)), chordDifference: largestDifference(first, second), singleDifference: single };
 }
 
-(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, newContext: () => void vonkaNewAudioContext() };
+/** A 13 s accompaniment with bass and drums, rendered with the renderer's stops and all up front. */
+async function lazyReport() {
+  // This bundle has its own module instances: give it the page's chord table.
+  setConfig((await (await fetch('/config.json')).json()) as Config);
+  const settings = cleanRhythmSettings({ bpm: 104, style: 'pop' });
+  const queue = ['maj', 'min', 'maj', '7'].flatMap((quality, i) => [{ chord: { root: (i * 7) % 12, quality }, beats: 4 }, { chord: { root: (i * 5 + 2) % 12, quality: 'min' }, beats: 1.5 }]);
+  const plan = k33BuildRhythmEvents(queue, settings, { bass: true, drums: true });
+  const asChannels = (b: AudioBuffer) => [b.getChannelData(0), b.getChannelData(1)];
+  const lazy = asChannels(await renderPlanOffline(plan, settings));
+  const upFront = asChannels(await renderPlanOffline(plan, settings, { step: Infinity }));
+  let energy = 0;
+  for (const v of lazy[0]) energy += v * v;
+  return { frames: lazy[0].length, events: plan.events.length, rms: Math.sqrt(energy / lazy[0].length), difference: largestDifference(lazy, upFront) };
+}
+
+(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, lazyReport, newContext: () => void vonkaNewAudioContext() };

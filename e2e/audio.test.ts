@@ -43,6 +43,19 @@ describe('audio engine in the browser', () => {
     expect(report.chordDifference).toBeLessThan(1e-6);
   });
 
+  it('renders an export with stops every few seconds exactly as with every voice made up front', async () => {
+    const { page } = app;
+    await openApp(page);
+    await page.addScriptTag({ content: probe });
+    const report = await page.evaluate(() =>
+      (window as unknown as { vonkaAudioProbe: { lazyReport(): Promise<{ frames: number; events: number; rms: number; difference: number }> } }).vonkaAudioProbe.lazyReport());
+    expect(report.frames).toBeGreaterThan(22050 * 12);
+    expect(report.events).toBeGreaterThan(100);
+    expect(report.rms).toBeGreaterThan(0.005);
+    // The limit Chromium's unordered summing of a node's inputs already sets.
+    expect(report.difference).toBeLessThanOrEqual(1e-6);
+  });
+
   it('lists the outputs the browser offers and keeps the choice across a reload', async () => {
     const { context, page } = app;
     await context.addInitScript(() => {

@@ -60,7 +60,7 @@ export function audio(): AudioContext | null {
   return audioCtx;
 }
 
-/** Closes the shared context; the next `audio()` makes a fresh one with a fresh bus and voice cache. */
+/** Closes the shared context; the next `audio()` makes a fresh one with a fresh bus (the voice cache is kept per sample rate). */
 export function closeSharedContext(): void {
   const ctx = audioCtx;
   audioCtx = null;

@@ -26,31 +26,46 @@ export function recordedSample(instrument: string, midi: number): RecordedNote |
   return mixerState.engine === 'samples' ? (chooseSample?.(instrument, midi) ?? null) : null;
 }
 
+export interface NoteBuffer {
+  buffer: AudioBuffer;
+  /** The playback rate that brings it to the note's pitch. */
+  rate: number;
+  recorded: boolean;
+}
+
+/** The note's buffer: a bank's recording near its pitch, or the synthesized note from the voice cache. */
+export function guitarNoteBuffer(ctx: BaseAudioContext, midi: number, instrument: string): NoteBuffer {
+  const recorded = recordedSample(instrument, midi);
+  if (recorded) return { buffer: recorded.buffer, rate: 2 ** ((midi - recorded.midi) / 12), recorded: true };
+  return { buffer: samplePluck(ctx, midi, instrument), rate: 1, recorded: false };
+}
+
+/** Makes the note's buffer ready, so playing it later costs no synthesis. */
+export function prepareGuitarNote(ctx: BaseAudioContext, midi: number): void {
+  guitarNoteBuffer(ctx, midi, mixerState.instrument || 'folk');
+}
+
 const RECORDED_CUTOFF = 14000;
 const RECORDED_CAP = 7;
 const MUTED_CAP = 0.14;
 
-/** Schedules one guitar note; the source starts at `when`, or 3 ms from now when that has passed. */
+/**
+ * Schedules one guitar note; the source starts at `when`, or 3 ms from now when that has passed. The
+ * buffer comes first: its synthesis takes time, and a start time fixed before it could be past already.
+ */
 export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: number, volume: number, muted = false): void {
-  const t = Math.max(when, ctx.currentTime + 0.003);
   const instrument = mixerState.instrument || 'folk';
+  const note = guitarNoteBuffer(ctx, midi, instrument);
+  const recorded = note.recorded;
+  const t = Math.max(when, ctx.currentTime + 0.003);
   const model = instrumentModel(instrument);
   const attack = attackKind(mixerState.attack);
-  const recorded = recordedSample(instrument, midi);
 
   const source = ctx.createBufferSource();
-  let natural: number;
-  let cap: number;
-  if (recorded) {
-    const rate = 2 ** ((midi - recorded.midi) / 12);
-    source.buffer = recorded.buffer;
-    source.playbackRate.value = rate;
-    natural = recorded.buffer.duration / rate;
-    cap = RECORDED_CAP;
-  } else {
-    source.buffer = samplePluck(ctx, midi, instrument);
-    natural = cap = model.decay - 0.012;
-  }
+  source.buffer = note.buffer;
+  if (recorded) source.playbackRate.value = note.rate;
+  const natural = recorded ? note.buffer.duration / note.rate : model.decay - 0.012;
+  const cap = recorded ? RECORDED_CAP : natural;
   const length = Math.max(0.09, Math.min(natural, muted ? MUTED_CAP : cap));
 
   const tone = ctx.createBiquadFilter();

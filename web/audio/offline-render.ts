@@ -1,4 +1,8 @@
-// Renders an accompaniment plan on an offline context, through the same bus and voices as live playback.
+// The one offline renderer behind every WAV export. It schedules lazily: the context stops at fixed
+// steps of music and, while stopped, only the voices starting within the step after next are made.
+// Creating the whole piece up front would leave thousands of waiting voice chains connected to the bus,
+// and the renderer would pull every one of them through every render quantum: the cost per second of
+// music would grow with the piece's length.
 import { makeSoundBus } from './bus';
 import type { RhythmPlan } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
@@ -8,10 +12,10 @@ export const RENDER_RATE = 22050;
 /** Seconds before the first event and after the last beat. */
 export const RENDER_START = 0.06;
 export const RENDER_TAIL = 1.8;
-/** Scheduling yields to the page after this many events, so a long piece keeps the page responsive. */
-const EVENTS_PER_PAUSE = 150;
-/** The render stops this often (seconds of music) to report how far it has gone. */
-const PROGRESS_STEP = 1;
+/** Seconds of music between two stops of the render (where voices are made and progress is told). */
+export const RENDER_STEP = 2;
+/** The renderer's block of frames: a stop falls on a block boundary, so it lands exactly where asked. */
+const RENDER_QUANTUM = 128;
 
 /** The rendered length of a plan: the piece and its tail. */
 export function renderDuration(totalBeats: number, bpm: number): number {
@@ -23,49 +27,119 @@ export function offlineContextClass(): typeof OfflineAudioContext | null {
   return scope.OfflineAudioContext ?? scope.webkitOfflineAudioContext ?? null;
 }
 
-/** Gives the page a turn between batches of scheduled events. */
-export const yieldToPage = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+/** What an export hands the renderer: the length and the timed events, and how one event sounds. */
+export interface RenderJob<T> {
+  /** Seconds rendered, the tail included. */
+  duration: number;
+  events: readonly T[];
+  /** The event's start on the render's clock, in seconds. */
+  timeOf(event: T): number;
+  schedule(ctx: OfflineAudioContext, event: T, time: number): void;
+}
+
+export interface RenderOptions {
+  /** The rendered fraction, rising at each step; 1 exactly once, when the render is complete. */
+  progress?(fraction: number): void;
+  /** Aborting ends the render with `RenderCancelled`. */
+  signal?: AbortSignal;
+  /** Seconds between stops; `Infinity` schedules the whole piece before rendering (for comparisons). */
+  step?: number;
+  /** The offline context class (tests pass a fake). */
+  context?: typeof OfflineAudioContext;
+}
+
+export class RenderCancelled extends Error {
+  constructor() {
+    super('rendu annulé');
+    this.name = 'RenderCancelled';
+  }
+}
+
+/** A step rounded down to whole render blocks, at least one block. */
+function alignedStep(step: number, rate: number): number {
+  return (Math.max(1, Math.floor((step * rate) / RENDER_QUANTUM)) * RENDER_QUANTUM) / rate;
+}
 
 /**
- * A stereo render of `duration` seconds at `RENDER_RATE`: `schedule` places the sounds on the fresh
- * context (its bus built from the mixer), `progress` receives the rendered fraction (0 to 1). The
- * context, its bus and its voice cache live only for this render.
+ * The stereo render of `job` at `RENDER_RATE` on a fresh context, its bus built from the mixer. At the
+ * stop at step k, the voices starting before step k + 2 are made: each voice is made at least one step
+ * before it sounds, so a voice's own "not before now" guard never moves it and the output is the same as
+ * with everything scheduled up front. The render holds no node: a finished voice is left to be released.
+ * A cancelled render stays suspended and is dropped.
  */
-export async function renderOffline(
-  duration: number,
-  schedule: (ctx: OfflineAudioContext) => Promise<void>,
-  progress: (fraction: number) => void = () => {},
-): Promise<AudioBuffer> {
-  const Offline = offlineContextClass();
-  if (!Offline) throw new Error('no offline audio context');
-  const ctx = new Offline(2, Math.ceil(duration * RENDER_RATE), RENDER_RATE);
+export function renderOffline<T>(job: RenderJob<T>, options: RenderOptions = {}): Promise<AudioBuffer> {
+  const Offline = options.context ?? offlineContextClass();
+  if (!Offline) return Promise.reject(new Error('no offline audio context'));
+  const { signal, progress = () => {} } = options;
+  if (signal?.aborted) return Promise.reject(new RenderCancelled());
+  const ctx = new Offline(2, Math.ceil(job.duration * RENDER_RATE), RENDER_RATE);
   makeSoundBus(ctx);
-  await schedule(ctx);
-  if (typeof ctx.suspend === 'function') {
-    for (let t = PROGRESS_STEP; t < duration; t += PROGRESS_STEP) {
-      ctx.suspend(t).then(() => {
-        progress(t / duration);
-        return ctx.resume();
-      }, () => {});
+  const timed = job.events.map((event) => ({ event, time: job.timeOf(event) })).sort((a, b) => a.time - b.time);
+  let cursor = 0;
+  const scheduleBefore = (limit: number) => {
+    while (cursor < timed.length && timed[cursor].time < limit) {
+      job.schedule(ctx, timed[cursor].event, timed[cursor].time);
+      cursor++;
     }
-  }
-  const rendered = await ctx.startRendering();
-  progress(1);
-  return rendered;
+  };
+  const canStop = typeof ctx.suspend === 'function';
+  const wanted = options.step ?? RENDER_STEP;
+  const lazy = canStop && Number.isFinite(wanted);
+  const step = alignedStep(lazy ? wanted : RENDER_STEP, RENDER_RATE);
+
+  return new Promise<AudioBuffer>((resolve, reject) => {
+    let over = false;
+    const fail = (error: unknown) => {
+      if (over) return;
+      over = true;
+      signal?.removeEventListener('abort', abort);
+      reject(error);
+    };
+    const abort = () => fail(new RenderCancelled());
+    signal?.addEventListener('abort', abort, { once: true });
+    try {
+      scheduleBefore(lazy ? 2 * step : Infinity);
+    } catch (error) {
+      fail(error);
+      return;
+    }
+    if (canStop) {
+      for (let at = step; at < job.duration - 1e-9; at += step) {
+        const stopAt = at;
+        ctx.suspend(stopAt).then(() => {
+          if (over) return;
+          try {
+            scheduleBefore(stopAt + 2 * step);
+          } catch (error) {
+            fail(error);
+            return;
+          }
+          progress(stopAt / job.duration);
+          return ctx.resume();
+        }, fail);
+      }
+    }
+    ctx.startRendering().then((rendered) => {
+      if (over) return;
+      over = true;
+      signal?.removeEventListener('abort', abort);
+      progress(1);
+      resolve(rendered);
+    }, fail);
+  });
 }
 
 /** The stereo render of an accompaniment plan and its tail. */
 export function renderPlanOffline(
   plan: RhythmPlan,
   settings: Pick<RhythmSettings, 'bpm' | 'volume'>,
-  progress: (fraction: number) => void = () => {},
+  options: RenderOptions = {},
 ): Promise<AudioBuffer> {
   const beatSec = 60 / settings.bpm;
-  return renderOffline(renderDuration(plan.totalBeats, settings.bpm), async (ctx) => {
-    for (let i = 0; i < plan.events.length; i++) {
-      if (i > 0 && i % EVENTS_PER_PAUSE === 0) await yieldToPage();
-      const event = plan.events[i];
-      k33ScheduleRhythmEvent(ctx, event, RENDER_START + event.beat * beatSec, settings);
-    }
-  }, progress);
+  return renderOffline({
+    duration: renderDuration(plan.totalBeats, settings.bpm),
+    events: plan.events,
+    timeOf: (event) => RENDER_START + event.beat * beatSec,
+    schedule: (ctx, event, time) => k33ScheduleRhythmEvent(ctx, event, time, settings),
+  }, options);
 }

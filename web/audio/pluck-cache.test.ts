@@ -1,11 +1,12 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { mixerRestore } from './mixer';
-import { samplePluck, VOICE_CACHE_SIZE } from './pluck-cache';
+import { clearVoiceCache, samplePluck, VOICE_CACHE_SIZE } from './pluck-cache';
 import { recordingContext } from './recording-context';
 
-const fakeContext = () => recordingContext(2000).ctx;
+const fakeContext = (rate = 2000) => recordingContext(rate).ctx;
 
 describe('voice cache', () => {
+  beforeEach(() => clearVoiceCache());
   afterEach(() => mixerRestore());
 
   it('serves a repeated key from the cache and makes a new entry for another attack', () => {
@@ -16,8 +17,9 @@ describe('voice cache', () => {
     expect(samplePluck(ctx, 52, 'folk')).not.toBe(first);
   });
 
-  it('keeps one cache per context', () => {
-    expect(samplePluck(fakeContext(), 52, 'folk')).not.toBe(samplePluck(fakeContext(), 52, 'folk'));
+  it('shares one cache between the contexts of a sample rate, and keeps rates apart', () => {
+    expect(samplePluck(fakeContext(), 52, 'folk')).toBe(samplePluck(fakeContext(), 52, 'folk'));
+    expect(samplePluck(fakeContext(2000), 52, 'folk')).not.toBe(samplePluck(fakeContext(2205), 52, 'folk'));
   });
 
   it('drops the oldest inserted key at the 97th, even when it was just reused', () => {

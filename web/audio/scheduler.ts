@@ -1,5 +1,14 @@
 // The look-ahead loop shared by the players: timers only decide when to schedule, every sound time
 // comes from the audio clock. Timers are injected so tests drive the loop with fake ones.
+//
+// A player on this loop:
+//   1. hands its plan's notes to `prepareVoices` (voice-prep.ts), then fixes its start on the audio
+//      clock (`ctx.currentTime` plus a short lead): synthesis never eats into the first note's time;
+//   2. `startLoop(tick, keepGoing, periodMs, timers)`: `tick` runs at once, then every `periodMs`;
+//   3. in `tick`, `scheduleAhead(items, cursor, timeOf, ctx.currentTime + horizon, play)` places each
+//      item once, at its own time, as soon as it falls within the horizon (0.1–0.3 s);
+//   4. stops with `loop.cancel()` and cancels its preparation.
+// `Metronome` (metronome.ts) is this loop for an endless pulse of clicks.
 
 export interface Timers {
   setInterval(fn: () => void, ms: number): unknown;

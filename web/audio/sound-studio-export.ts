@@ -7,7 +7,8 @@ import { byId, statusLine } from '../shell/dom';
 import { hostPresent, hostSaveBinary } from '../shell/host-bridge';
 import { swSongQueue } from '../songwriting/songwriter-sections';
 import { songwriter } from '../songwriting/songwriter-state';
-import { offlineContextClass, renderDuration, renderPlanOffline } from './offline-render';
+import { cancellableExport, EXPORT_CANCELLED } from './export-cancel';
+import { offlineContextClass, RenderCancelled, renderDuration, renderPlanOffline } from './offline-render';
 import { k33BuildRhythmEvents } from './rhythm-events';
 import { rhythmSettings } from './rhythm-settings';
 import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
@@ -67,8 +68,9 @@ export async function exportWave(): Promise<void> {
   if (button) button.disabled = true;
   exportStatus(waveRenderingText(duration));
   showProgress(0);
+  const run = cancellableExport('soundExportCancel');
   try {
-    const rendered = await renderPlanOffline(plan, settings, showProgress);
+    const rendered = await renderPlanOffline(plan, settings, { progress: showProgress, signal: run.signal });
     const bytes = pcm16Wave(rendered);
     const name = waveFileName(getWaveTitle());
     if (host) {
@@ -79,8 +81,10 @@ export async function exportWave(): Promise<void> {
       exportStatus(`✓ Export WAV créé : ${name}`);
     }
   } catch (error) {
+    if (error instanceof RenderCancelled) return exportStatus(EXPORT_CANCELLED);
     exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
   } finally {
+    run.done();
     busy = false;
     if (button) button.disabled = false;
     showProgress(null);

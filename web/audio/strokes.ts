@@ -44,10 +44,15 @@ export function strokeNotes(shape: readonly (number | null)[], capo: number, mar
   });
 }
 
+/** The notes of one stroke of the chord's remembered position; none for a rest or an unplayable chord. */
+export function chordStrokeNotes(chord: unknown, time: number, mark: string, level: number): StrokeNote[] {
+  if (!chord || k33IsRest(chord)) return [];
+  return strokeNotes(voicing(chord as Chord), capo, mark, time, level);
+}
+
 /** One stroke of the chord's remembered position at `time`; a rest or an unplayable chord is silent. */
 export function guitarStroke(ctx: BaseAudioContext, chord: unknown, time: number, mark: string, level: number): void {
-  if (!chord || k33IsRest(chord)) return;
-  for (const note of strokeNotes(voicing(chord as Chord), capo, mark, time, level)) {
+  for (const note of chordStrokeNotes(chord, time, mark, level)) {
     createGuitarNote(ctx, note.midi, note.when, note.volume, note.muted);
   }
 }

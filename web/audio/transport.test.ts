@@ -1,8 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { loadShippedConfig } from '../theory/config-fixture';
 import { stop } from './players';
 import type { RhythmEvent } from './rhythm-events';
 import { cleanRhythmSettings } from './rhythm-settings';
 import { LOOKAHEAD, playArrangement, setTransportEnv, transport, transportHooks, type QueueItem } from './transport';
+
+loadShippedConfig();
 
 /** A context whose clock the test moves, and timers the test fires. */
 function fakeWorld() {
@@ -11,7 +14,12 @@ function fakeWorld() {
   let nextId = 1;
   const scheduled: { event: RhythmEvent; time: number; now: number }[] = [];
   let failWith: Error | null = null;
+  const prepared = { notes: 0, cancelled: false };
   setTransportEnv({
+    prepare: (_, notes) => {
+      prepared.notes = notes.length;
+      return { cancel: () => (prepared.cancelled = true) };
+    },
     context: () => ctx as unknown as BaseAudioContext,
     settings: () => cleanRhythmSettings({ bpm: 120 }),
     scheduleEvent: (_, event, time) => {
@@ -30,6 +38,7 @@ function fakeWorld() {
     ctx,
     intervals,
     scheduled,
+    prepared,
     fail: (error: Error) => (failWith = error),
     /** Moves the clock by `seconds` and fires every live interval once. */
     advance(seconds: number) {
@@ -92,6 +101,9 @@ describe('transport', () => {
     expect(log).toEqual(['stopped null', 'stopped progression', 'ended progression']);
     expect(world.ctx.currentTime).toBeGreaterThanOrEqual(t.started + 10.5 * 0.5 + 0.2);
     expect(world.intervals.size).toBe(0);
+    // The plan's strokes were handed over to be made ahead, and dropped with the pass.
+    expect(world.prepared.notes).toBeGreaterThan(6 * 10);
+    expect(world.prepared.cancelled).toBe(true);
   });
 
   it('schedules nothing after a stop, even from a tick already on its way', () => {

@@ -9,6 +9,7 @@ import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
 import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from './scheduler';
+import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
 
@@ -41,6 +42,8 @@ export interface Transport {
   chordIndex: number;
   rhythmIndex: number;
   timer: Loop | null;
+  /** The notes still being made ahead of their time. */
+  preparing: Loop;
   playing: boolean;
   /** Range that held the last position; the position only moves forward. */
   rangeCursor: number;
@@ -75,6 +78,8 @@ export interface TransportEnv {
   context(): BaseAudioContext | null;
   settings(): RhythmSettings;
   scheduleEvent(ctx: BaseAudioContext, event: RhythmEvent, time: number, settings: RhythmSettings): void;
+  /** Makes the plan's notes ready (see `prepareVoices`). */
+  prepare(ctx: BaseAudioContext, notes: readonly PlannedNote[], timers: Timers): Loop;
   timers: Timers;
   /** The global stop: every player, then the shared context. */
   stopAll(): void;
@@ -84,6 +89,7 @@ const browserEnv: TransportEnv = {
   context: audio,
   settings: rhythmSettings,
   scheduleEvent: k33ScheduleRhythmEvent,
+  prepare: prepareVoices,
   timers: browserTimers,
   stopAll: stop,
 };
@@ -108,6 +114,7 @@ function stopTransport(): void {
   if (ended) {
     ended.playing = false;
     ended.timer?.cancel();
+    ended.preparing.cancel();
   }
   transportHooks.stopped.run(ended?.source ?? null);
 }
@@ -165,6 +172,9 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
   const settings = env.settings();
   const plan = k33BuildRhythmEvents(queue, settings, { bass: settings.bass, drums: settings.drums });
   if (plan.totalBeats <= 0) return false;
+  const beatSec = 60 / settings.bpm;
+  // The notes first, then the start time: their synthesis takes time.
+  const preparing = env.prepare(ctx, plannedStrokes(plan.events, (event) => event.beat * beatSec), env.timers);
   const t: Transport = {
     ctx,
     queue,
@@ -173,10 +183,11 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
     ...plan,
     cursor: 0,
     started: ctx.currentTime + START_DELAY,
-    beatSec: 60 / settings.bpm,
+    beatSec,
     chordIndex: -1,
     rhythmIndex: -1,
     timer: null,
+    preparing,
     playing: true,
     rangeCursor: 0,
   };

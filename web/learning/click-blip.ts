@@ -1,11 +1,11 @@
 // The practice pulses' click: a short sine blip on the shared context, straight to the output.
 import { audio } from '../audio/context';
 
-/** Rises to `peak` in 5 ms, fades out by 55 ms, stops at 70 ms; false without audio. */
-export function clickBlip(freq: number, peak: number): boolean {
+/** At `when` on the shared context's clock (now by default): rises to `peak` in 5 ms, fades out by 55 ms, stops at 70 ms; false without audio. */
+export function clickBlip(freq: number, peak: number, when?: number): boolean {
   const ctx = audio();
   if (!ctx) return false;
-  const t = ctx.currentTime;
+  const t = Math.max(when ?? 0, ctx.currentTime);
   const osc = ctx.createOscillator();
   const gain = ctx.createGain();
   osc.type = 'sine';

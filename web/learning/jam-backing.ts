@@ -6,6 +6,7 @@ import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
+import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
 
 const TICK_MS = 35;
@@ -33,6 +34,7 @@ interface Backing {
   beats: number[];
   next: number;
   loop: Loop | null;
+  preparing: Loop;
 }
 
 let backing: Backing | null = null;
@@ -51,9 +53,14 @@ export const jamElapsed = (): number | null => (backing ? backing.ctx.currentTim
 export const jamTiming = (): { bpm: number; rounds: number } | null =>
   backing && { bpm: backing.bpm, rounds: backing.rounds };
 
-function playBeat(ctx: AudioContext, i: number, time: number, prefs: K487Prefs): void {
+/** The chord of beat `i`: one bar each, round after round. */
+function chordOf(i: number) {
   const { root, quality } = K487_CHORDS[Math.floor(i / 4) % 4];
-  const chord = { root, quality };
+  return { root, quality };
+}
+
+function playBeat(ctx: AudioContext, i: number, time: number, prefs: K487Prefs): void {
+  const chord = chordOf(i);
   for (const hit of k487BeatHits(i, prefs)) {
     if (hit.voice === 'guitar') guitarStroke(ctx, chord, time, hit.mark, hit.level);
     else if (hit.voice === 'bass') bassStroke(ctx, chord, time, hit.level);
@@ -92,11 +99,14 @@ export function k487StartBacking(): JamStart {
   stopAllPlayers();
   const ctx = audio();
   if (!ctx || !view) return 'noAudio';
-  const { bpm, rounds } = view.prefs();
-  const b: Backing = {
-    ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec: k487BeatSec(bpm), rounds,
-    beats: Array.from({ length: k487TotalBeats(rounds) }, (_, i) => i), next: 0, loop: null,
-  };
+  const prefs = view.prefs();
+  const { bpm, rounds } = prefs;
+  const beatSec = k487BeatSec(bpm);
+  const beats = Array.from({ length: k487TotalBeats(rounds) }, (_, i) => i);
+  // The notes first, then the start time: their synthesis takes time.
+  const strokes = beats.flatMap((i) => k487BeatHits(i, prefs).flatMap((hit) => (hit.voice === 'guitar' ? [{ kind: 'guitar', chord: chordOf(i), mark: hit.mark, beat: i }] : [])));
+  const preparing = prepareVoices(ctx, plannedStrokes(strokes, (stroke) => stroke.beat * beatSec), browserTimers);
+  const b: Backing = { ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec, rounds, beats, next: 0, loop: null, preparing };
   backing = b;
   view.started();
   const loop = startLoop(tick, () => backing === b, TICK_MS, browserTimers);
@@ -109,6 +119,7 @@ export function k487StopBacking(): boolean {
   const b = backing;
   backing = null;
   b?.loop?.cancel();
+  b?.preparing.cancel();
   view?.stopped(b !== null);
   return b !== null;
 }

@@ -1,6 +1,10 @@
 // "Pentatonique Master": the five positions of La mineur pentatonique played note by note, by touch or
 // into the microphone, with an optional metronome pulse and a demonstration.
 import './workshops.css';
+import { audio } from '../audio/context';
+import { Metronome } from '../audio/metronome';
+import { registerPlayerStop } from '../audio/players';
+import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill } from '../shell/dom';
 import { notationRedraw } from '../shell/hooks';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
@@ -38,7 +42,6 @@ const SCROLL_MARGIN = 50;
 let record: K486Record = k486Defaults();
 const run = k486NewRun();
 const mic = micOwner('k486MicStart', 'k486MicStop');
-let beatTimer: ReturnType<typeof setInterval> | null = null;
 let beat = 0;
 let demoTimer: ReturnType<typeof setTimeout> | null = null;
 let demoOn = false;
@@ -48,6 +51,24 @@ const shown = (): boolean => k488WorkshopVisible('penta');
 const noteName = (note: K485Position): string => k484NoteLabel(positionMidi(note));
 const same = (a: K485Position, b: K485Position): boolean => a.string === b.string && a.fret === b.fret;
 const beatMs = (): number => 60000 / record.bpm;
+
+// The pulse clicks on the shared context's clock, a little ahead; the dots follow when each click sounds.
+const pulse = new Metronome(
+  {
+    now: () => audio()?.currentTime ?? 0,
+    click: (when, accent) => void clickBlip(accent ? 1000 : 730, 0.035, when),
+    later: (ms, fn) => void setTimeout(fn, ms),
+    timers: browserTimers,
+  },
+  (shownBeat) => {
+    if (!shown()) {
+      k486StopBeat();
+      return;
+    }
+    beat = shownBeat;
+    showBeat();
+  },
+);
 
 function store(): boolean {
   return writeStored(K486_KEY, record);
@@ -139,9 +160,9 @@ function advance(success: string): void {
   record = next;
   const saved = store();
   k486Render();
-  const pulse = beatTimer !== null ? ` Métronome utilisé à ${record.bpm} BPM (régularité non vérifiée).` : '';
+  const metronome = pulse.active ? ` Métronome utilisé à ${record.bpm} BPM (régularité non vérifiée).` : '';
   const shape = K486_SHAPES[record.pos];
-  say(`★ Bravo ! ${shape.label} terminée en ${DIRECTION_WORDS[record.direction][1]} !${pulse}${saved ? '' : NOT_SAVED}`, 'ok');
+  say(`★ Bravo ! ${shape.label} terminée en ${DIRECTION_WORDS[record.direction][1]} !${metronome}${saved ? '' : NOT_SAVED}`, 'ok');
 }
 
 function mute(ms: number): void {
@@ -193,36 +214,26 @@ async function micStart(): Promise<void> {
 }
 
 function showBeat(): void {
-  const running = beatTimer !== null;
+  const running = pulse.active;
   fill(byId('k486BeatLabel')!, [running ? `Temps ${beat + 1} sur 4 · ${record.bpm} BPM` : 'Métronome arrêté']);
   byId('k486BeatDots')?.querySelectorAll('span').forEach((dot, i) => dot.classList.toggle('on', running && i === beat));
   const button = byId('k486Metro');
   if (button) button.textContent = running ? '■ Arrêter le métronome' : '▶ Démarrer le métronome';
 }
 
-function pulse(): void {
-  clickBlip(beat === 0 ? 1000 : 730, 0.035);
-  showBeat();
-}
-
 export function k486StopBeat(): void {
-  if (beatTimer !== null) clearInterval(beatTimer);
-  beatTimer = null;
+  pulse.stop();
   showBeat();
 }
+// The global stop closes the shared context the clicks are on.
+registerPlayerStop(k486StopBeat);
 
 function startBeat(): void {
   k486StopBeat();
   beat = 0;
-  beatTimer = setInterval(() => {
-    if (!shown()) {
-      k486StopBeat();
-      return;
-    }
-    beat = (beat + 1) % 4;
-    pulse();
-  }, beatMs());
-  pulse();
+  if (!audio()) return;
+  pulse.start(record.bpm, 4, false);
+  showBeat();
 }
 
 export function k486StopDemo(): boolean {
@@ -292,7 +303,7 @@ function wireSettings(): void {
   wireSetting(fillSelect('k486Input', K486_INPUTS, (i) => INPUT_LABELS[i], record.input), 'input', asText, restartSettings);
   wireSetting(fillSelect('k486Help', K486_HELPS, (h) => HELP_LABELS[h], record.help), 'help', asText, restartSettings);
   wireSetting(fillSelect('k486Bpm', K486_BPMS, (b) => (b === 50 ? '50 BPM · débutant' : `${b} BPM`), record.bpm), 'bpm', Number, () => {
-    if (beatTimer !== null) startBeat();
+    if (pulse.active) startBeat();
   });
 }
 
@@ -316,7 +327,7 @@ export function k486Setup(): void {
   if (!byId('k486Master')) return;
   wirePositions();
   wireSettings();
-  byId('k486Metro')!.addEventListener('click', () => (beatTimer !== null ? k486StopBeat() : startBeat()));
+  byId('k486Metro')!.addEventListener('click', () => (pulse.active ? k486StopBeat() : startBeat()));
   byId('k486Listen')!.addEventListener('click', () => {
     mute(K486_LISTEN_MUTE_MS);
     k484PlayMidi(k486Next(record, run).midi);

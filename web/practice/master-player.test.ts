@@ -12,6 +12,7 @@ function fakeEnv(opts: { audio?: boolean; fail?: boolean } = {}) {
     hasAudio: () => opts.audio !== false,
     newContext: () => { if (opts.fail) throw new Error('refus'); return clock; },
     note: (_, midi, when) => notes.push([midi, when]),
+    prepare: () => ({ cancel: () => undefined }),
     timers,
   };
   const advance = (to: number) => { clock.currentTime = to; tick?.(); };

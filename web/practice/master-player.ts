@@ -5,6 +5,7 @@ import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
 import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
 
 export const MASTER24_LEAD = 0.11;
@@ -24,6 +25,8 @@ export interface MasterPlayerEnv {
   hasAudio(): boolean;
   newContext(): MasterClockContext;
   note(ctx: MasterClockContext, midi: number, when: number): void;
+  /** Makes the notes ready before the start time is fixed (see `prepareVoices`). */
+  prepare(ctx: MasterClockContext, notes: readonly PlannedNote[]): Loop;
   timers: Timers;
 }
 
@@ -35,6 +38,7 @@ export const masterPlayerEnv: MasterPlayerEnv = {
     return ctx;
   },
   note: (ctx, midi, when) => guitarSampleNote(ctx as AudioContext, midi, when, MASTER24_VOLUME),
+  prepare: (ctx, notes) => prepareVoices(ctx as AudioContext, notes, browserTimers),
   timers: browserTimers,
 };
 
@@ -59,6 +63,7 @@ interface Running {
   marked: number;
   end: number;
   loop: Loop | null;
+  preparing: Loop;
   view: MasterPlayerView;
 }
 
@@ -93,6 +98,7 @@ function finish(done: boolean): void {
   if (!run) return;
   running = null;
   run.loop?.cancel();
+  run.preparing.cancel();
   if (run.ctx.state !== 'closed') void run.ctx.close().catch(() => undefined);
   run.view.stopped(done);
 }
@@ -116,9 +122,11 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
     view.status('Lecture indisponible : ' + (error instanceof Error ? error.message : String(error)));
     return false;
   }
+  // The notes first, then the start time: their synthesis takes time.
+  const preparing = env.prepare(ctx, masterTimeline(sequence, bpm, 0).map((item) => ({ time: item.time, midi: item.note.midi })));
   const items = masterTimeline(sequence, bpm, ctx.currentTime + MASTER24_LEAD);
   const step = 60 / bpm / 2;
-  const run: Running = { ctx, items, cursor: 0, marked: 0, end: items[items.length - 1].time + step + END_DELAY, loop: null, view };
+  const run: Running = { ctx, items, cursor: 0, marked: 0, end: items[items.length - 1].time + step + END_DELAY, loop: null, preparing, view };
   running = run;
   run.loop = startLoop(() => tick(run, env), () => running === run, TICK_MS, env.timers);
   return true;

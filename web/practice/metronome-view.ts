@@ -3,7 +3,7 @@ import { stop as stopAllPlayers, registerPlayerStop } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, statusLine } from '../shell/dom';
 import { coachClock, metroSound, practiceAudio } from './click-voice';
-import { beatDetail, Metronome } from './metronome';
+import { beatDetail, Metronome } from '../audio/metronome';
 import { readMeter, readTempo, stepTempo } from './tempo';
 
 const detail = statusLine('metroDetail');

@@ -1,7 +1,8 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
-// Playback is one look-ahead loop over the event list; the export schedules the whole list offline.
+// Playback is one look-ahead loop over the event list; the export goes through the offline renderer.
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
-import { offlineContextClass, renderOffline, yieldToPage } from '../audio/offline-render';
+import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
+import { offlineContextClass, RenderCancelled, renderOffline } from '../audio/offline-render';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
@@ -19,7 +20,6 @@ const HORIZON = 0.3;
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;
 const RENDER_TAIL = 1.6;
-const EVENTS_PER_PAUSE = 100;
 const WAVE_MAX = 140;
 const WAVE_MAX_HOST = 75;
 
@@ -148,19 +148,21 @@ export async function arr32Export(): Promise<void> {
   // The render keeps the volumes it started with.
   const levels = { lead: arr32Project.lead, back: arr32Project.back };
   const title = arr32Project.title;
+  const run = cancellableExport('arr32ExportCancel');
   try {
-    const rendered = await renderOffline(duration, async (ctx) => {
-      for (let i = 0; i < plan.events.length; i++) {
-        if (i > 0 && i % EVENTS_PER_PAUSE === 0) await yieldToPage();
-        const event = plan.events[i];
-        arr32Schedule(ctx, event, START_DELAY + event.beat * beatSec, beatSec, levels);
-      }
-    }, (fraction) => view?.progress(fraction));
+    const rendered = await renderOffline({
+      duration,
+      events: plan.events,
+      timeOf: (event) => START_DELAY + event.beat * beatSec,
+      schedule: (ctx, event, time) => arr32Schedule(ctx, event, time, beatSec, levels),
+    }, { progress: (fraction) => view?.progress(fraction), signal: run.signal });
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
     view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
-    view?.status(`Export impossible : ${message(error)}`);
+    if (error instanceof RenderCancelled) view?.status(EXPORT_CANCELLED);
+    else view?.status(`Export impossible : ${message(error)}`);
   } finally {
+    run.done();
     arr32State.exporting = false;
     view?.exporting(false);
     view?.progress(null);

@@ -3,9 +3,8 @@
 import { bassStroke } from '../audio/bass';
 import { soundDestination } from '../audio/bus';
 import { drumHit } from '../audio/drums';
-import { recordedSample } from '../audio/guitar';
+import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
-import { samplePluck } from '../audio/pluck-cache';
 import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
@@ -32,13 +31,13 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
   if (!step) return;
   const midi = tab26NoteMidi(string, fret, capo);
   const length = clamp((event.beats ?? 0.5) * beatSec * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
-  const start = Math.max(t + (step.feel || 0) * beatSec, ctx.currentTime + 0.004);
-
   const instrument = mixerState.instrument || 'folk';
-  const recorded = recordedSample(instrument, midi);
-  const base = recorded ? semitones(midi - recorded.midi) : 1;
+  // The buffer before the start time: its synthesis takes time.
+  const note = guitarNoteBuffer(ctx, midi, instrument);
+  const start = Math.max(t + (step.feel || 0) * beatSec, ctx.currentTime + 0.004);
+  const base = note.rate;
   const source = ctx.createBufferSource();
-  source.buffer = recorded ? recorded.buffer : samplePluck(ctx, midi, instrument);
+  source.buffer = note.buffer;
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';

@@ -1,9 +1,8 @@
 // The tab note voice: one cell of a riff with its technique and expression, scheduled at once on the
 // audio clock (gain envelope and playback-rate glides), through the guitar strip of the context's bus.
 import { soundDestination } from '../audio/bus';
-import { recordedSample } from '../audio/guitar';
+import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
-import { samplePluck } from '../audio/pluck-cache';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from './tab-model';
 import { clamp } from '../shell/numbers';
@@ -72,14 +71,15 @@ export function tab27PlayNote(
   if (fret === null || fret === undefined) return;
   const midi = tab26NoteMidi(string, fret, capo);
   const instrument = mixerState.instrument || 'folk';
+  // The buffer before the start time: its synthesis takes time.
+  const note = guitarNoteBuffer(ctx, midi, instrument);
   const t = Math.max(when, ctx.currentTime + 0.003);
   const duration = clamp(length * clamp(step.gate || 0.94, 0.6, 1), 0.075, 3.6);
   const tech = step.tech[string];
 
   const source = ctx.createBufferSource();
-  const recorded = recordedSample(instrument, midi);
-  const base = recorded ? rateOf(midi - recorded.midi) : 1;
-  source.buffer = recorded ? recorded.buffer : samplePluck(ctx, midi, instrument);
+  const base = note.rate;
+  source.buffer = note.buffer;
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';

@@ -38,6 +38,7 @@ function world() {
   const env = {
     hasAudio: () => true,
     newContext: () => ctx as unknown as AudioContext,
+    prepare: () => ({ cancel: () => undefined }),
     timers: { setInterval: (fn: () => void) => ((tick = fn), 1), clearInterval: () => void (tick = null) },
   };
   return {

@@ -7,7 +7,9 @@ import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
 import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
-import type { TabStep } from './tab-model';
+import { plannedStrokes, prepareVoices, type PlannedNote } from '../audio/voice-prep';
+import { capo } from '../theory/capo';
+import { tab26NoteMidi, type TabStep } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
@@ -20,12 +22,15 @@ const END_MARGIN = 0.02;
 export interface PlayerEnv {
   hasAudio(): boolean;
   newContext(): AudioContext;
+  /** Makes a pass's notes ready before its start time is fixed (see `prepareVoices`). */
+  prepare(ctx: AudioContext, notes: readonly PlannedNote[]): Loop;
   timers: Timers;
 }
 
 export const tab26PlayerEnv: PlayerEnv = {
   hasAudio: () => audioContextClass() !== null,
   newContext: vonkaNewAudioContext,
+  prepare: (ctx, notes) => prepareVoices(ctx, notes, browserTimers),
   timers: browserTimers,
 };
 
@@ -60,6 +65,8 @@ type Item = { note: PassNote } | { event: BackingEvent };
 interface Running {
   ctx: AudioContext;
   loop: Loop | null;
+  preparing: Loop | null;
+  env: PlayerEnv;
   request: PlayRequest;
   tempo: number;
   passes: number;
@@ -98,6 +105,16 @@ function play(run: Running, item: Item, time: number): void {
   else drumHit(run.ctx, kind, time, level);
 }
 
+/** The guitar notes of a pass, solo and accompaniment, in seconds from its start. */
+function passNotes(pass: Pass, tempo: number): PlannedNote[] {
+  const beat = 60 / tempo;
+  const solo = pass.plan.notes.flatMap(({ step, string, time }) => {
+    const fret = pass.steps[step]?.notes[string];
+    return fret === null || fret === undefined ? [] : [{ time, midi: tab26NoteMidi(string, fret, capo) }];
+  });
+  return [...solo, ...plannedStrokes(pass.backing, (event) => (event.beat - pass.plan.offset) * beat)];
+}
+
 /** Lays out the next pass from now; false when it was refused. */
 function beginPass(run: Running): boolean {
   const pass = run.request.pass(run.tempo);
@@ -107,6 +124,9 @@ function beginPass(run: Running): boolean {
     return false;
   }
   run.pass = pass;
+  // The notes first, then the start time: their synthesis takes time.
+  run.preparing?.cancel();
+  run.preparing = run.env.prepare(run.ctx, passNotes(pass, run.tempo));
   run.start = run.ctx.currentTime + TAB26_LEAD;
   const items: Item[] = [...pass.plan.notes.map((note) => ({ note })), ...pass.backing.map((event) => ({ event }))];
   run.items = items
@@ -161,7 +181,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
     return;
   }
   const run: Running = {
-    ctx, loop: null, request, tempo: request.tempo, passes: 0,
+    ctx, loop: null, preparing: null, env, request, tempo: request.tempo, passes: 0,
     pass: { steps: [], plan: { notes: [], marks: [], offset: 0, beats: 0, end: 0 }, backing: [] },
     start: 0, items: [], cursor: 0, markCursor: 0,
   };
@@ -177,6 +197,7 @@ export function tab26Stop(message = true): void {
   if (!run) return;
   running = null;
   run.loop?.cancel();
+  run.preparing?.cancel();
   if (run.ctx.state !== 'closed') void run.ctx.close().catch(() => undefined);
   view?.stopped();
   if (message) view?.status('■ Lecture arrêtée.');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Timers } from '../audio/scheduler';
+import type { Timers } from './scheduler';
 import { beatDetail, Metronome, METRO_HORIZON, METRO_START_DELAY, METRO_TICK_MS } from './metronome';
 
 interface Click { when: number; accent: boolean; at: number }

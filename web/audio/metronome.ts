@@ -1,6 +1,6 @@
 // The metronome's look-ahead scheduler: clicks go on the audio clock a little ahead, timers only decide
 // when to schedule and when to show a beat. Clock, click and timers are injected.
-import { startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { startLoop, type Loop, type Timers } from './scheduler';
 
 export const METRO_TICK_MS = 25;
 export const METRO_HORIZON = 0.12;
