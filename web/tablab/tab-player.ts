@@ -40,8 +40,22 @@ export interface Pass {
   backing: BackingEvent[];
 }
 
+/** A listener that judges each pass and sets the next one's tempo; the learner plays the solo. */
+export interface PassListener {
+  /** Seconds from now to a pass's start on the player's clock `ctx`. */
+  lead(ctx: BaseAudioContext, first: boolean): number;
+  /** A pass is laid out to start at `start` on the player's clock. */
+  begin(pass: Pass, tempo: number, ctx: BaseAudioContext, start: number): void;
+  /** Seconds after a pass's end before it is judged: its last notes must be in the recording. */
+  readonly tail: number;
+  /** Judges the pass played at `tempo`; the tempo of the next one. */
+  judge(tempo: number): number;
+}
+
 export interface PlayRequest {
   practice: boolean;
+  /** With a listener, the solo stays silent and each pass's tempo comes from its judgement. */
+  listen?: PassListener;
   looping: boolean;
   accelerate: boolean;
   /** Tempo the acceleration stops at. */
@@ -75,6 +89,8 @@ interface Running {
   items: Item[];
   cursor: number;
   markCursor: number;
+  /** While a pass waits for its judgement, the clock time it is judged at. */
+  judgeAt: number | null;
 }
 
 let running: Running | null = null;
@@ -127,8 +143,11 @@ function beginPass(run: Running): boolean {
   // The notes first, then the start time: their synthesis takes time.
   run.preparing?.cancel();
   run.preparing = run.env.prepare(run.ctx, passNotes(pass, run.tempo));
-  run.start = run.ctx.currentTime + TAB26_LEAD;
-  const items: Item[] = [...pass.plan.notes.map((note) => ({ note })), ...pass.backing.map((event) => ({ event }))];
+  const listen = run.request.listen;
+  run.start = run.ctx.currentTime + (listen ? Math.max(TAB26_LEAD, listen.lead(run.ctx, run.passes === 0)) : TAB26_LEAD);
+  listen?.begin(pass, run.tempo, run.ctx, run.start);
+  const solo = listen ? [] : pass.plan.notes.map((note) => ({ note }));
+  const items: Item[] = [...solo, ...pass.backing.map((event) => ({ event }))];
   run.items = items
     .map((item) => ({ item, time: itemTime(run, item) }))
     .sort((a, b) => a.time - b.time)
@@ -147,7 +166,15 @@ function endPass(run: Running): void {
     view?.status('✓ Riff terminé (' + passes + ' passage).');
     return;
   }
+  if (run.request.listen) {
+    run.judgeAt = run.ctx.currentTime + run.request.listen.tail;
+    return;
+  }
   if (run.request.accelerate) run.tempo = Math.min(run.request.target, run.tempo + 5);
+  nextPass(run);
+}
+
+function nextPass(run: Running): void {
   view?.status('↻ Boucle ' + run.passes + ' terminée · ' + run.tempo + ' BPM · appuie sur Arrêter pour finir.');
   beginPass(run);
 }
@@ -155,6 +182,13 @@ function endPass(run: Running): void {
 function tick(run: Running): void {
   if (running !== run) return;
   const now = run.ctx.currentTime;
+  if (run.judgeAt !== null) {
+    if (now < run.judgeAt || !run.request.listen) return;
+    run.judgeAt = null;
+    run.tempo = run.request.listen.judge(run.tempo);
+    if (running === run) nextPass(run);
+    return;
+  }
   run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + HORIZON, (item, time) => play(run, item, time));
   const marks = run.pass.plan.marks;
   while (run.markCursor < marks.length && run.start + marks[run.markCursor].time <= now) {
@@ -183,7 +217,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   const run: Running = {
     ctx, loop: null, preparing: null, env, request, tempo: request.tempo, passes: 0,
     pass: { steps: [], plan: { notes: [], marks: [], offset: 0, beats: 0, end: 0 }, backing: [] },
-    start: 0, items: [], cursor: 0, markCursor: 0,
+    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null,
   };
   running = run;
   view?.started(request.practice);
