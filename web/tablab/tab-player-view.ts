@@ -1,5 +1,6 @@
 // The tab player's panels: play head, loop selectors, accompaniment, mix and practice statistics.
 import './tab-player.css';
+import { countInChosen } from '../audio/count-in';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { prog } from '../composer/state';
@@ -321,6 +322,7 @@ export function tab26PlayRiff(practice: boolean, preview?: Preview, listen?: Pas
   const settings = rhythmSettings();
   tab26Play({
     practice,
+    countIn: !preview && countInChosen(),
     listen,
     looping: !preview && (practice || (input('tab26LoopEnabled')?.checked ?? false)),
     accelerate,

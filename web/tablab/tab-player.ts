@@ -2,6 +2,7 @@
 // One look-ahead loop schedules each event once, marks the playing step when the audio clock reaches it
 // and ends the pass; timers are injected so tests run it on a fake clock.
 import { bassStroke } from '../audio/bass';
+import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../audio/count-in';
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
@@ -54,6 +55,8 @@ export interface PassListener {
 
 export interface PlayRequest {
   practice: boolean;
+  /** A one-bar count-in before the first pass. */
+  countIn?: boolean;
   /** With a listener, the solo stays silent and each pass's tempo comes from its judgement. */
   listen?: PassListener;
   looping: boolean;
@@ -91,6 +94,8 @@ interface Running {
   markCursor: number;
   /** While a pass waits for its judgement, the clock time it is judged at. */
   judgeAt: number | null;
+  clicks: CountClick[];
+  clickCursor: number;
 }
 
 let running: Running | null = null;
@@ -144,7 +149,12 @@ function beginPass(run: Running): boolean {
   run.preparing?.cancel();
   run.preparing = run.env.prepare(run.ctx, passNotes(pass, run.tempo));
   const listen = run.request.listen;
-  run.start = run.ctx.currentTime + (listen ? Math.max(TAB26_LEAD, listen.lead(run.ctx, run.passes === 0)) : TAB26_LEAD);
+  const first = run.passes === 0;
+  const beat = 60 / run.tempo;
+  const bar = first && run.request.countIn ? COUNT_IN_BEATS * beat : 0;
+  run.start = run.ctx.currentTime + Math.max(TAB26_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0);
+  run.clicks = bar ? countInClicks(run.start - bar, beat) : [];
+  run.clickCursor = 0;
   listen?.begin(pass, run.tempo, run.ctx, run.start);
   const solo = listen ? [] : pass.plan.notes.map((note) => ({ note }));
   const items: Item[] = [...solo, ...pass.backing.map((event) => ({ event }))];
@@ -182,6 +192,7 @@ function nextPass(run: Running): void {
 function tick(run: Running): void {
   if (running !== run) return;
   const now = run.ctx.currentTime;
+  run.clickCursor = scheduleAhead(run.clicks, run.clickCursor, (click) => click.time, now + HORIZON, (click, time) => clickSound(run.ctx, time, click.accent));
   if (run.judgeAt !== null) {
     if (now < run.judgeAt || !run.request.listen) return;
     run.judgeAt = null;
@@ -217,7 +228,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   const run: Running = {
     ctx, loop: null, preparing: null, env, request, tempo: request.tempo, passes: 0,
     pass: { steps: [], plan: { notes: [], marks: [], offset: 0, beats: 0, end: 0 }, backing: [] },
-    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null,
+    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null, clicks: [], clickCursor: 0,
   };
   running = run;
   view?.started(request.practice);
