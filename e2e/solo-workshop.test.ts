@@ -1,13 +1,11 @@
 // The Solo Workshop's variants and phrase pages and the Tab Lab's shortcuts, on the real page.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, recordLooks, useApp } from './harness';
 
 type Step = { notes: (number | null)[] };
 const storedSteps = (page: Page) => page.evaluate(() =>
   (JSON.parse(localStorage.getItem('vonka26.tab.current') ?? '{}') as { steps: Step[] }).steps.map((step) => JSON.stringify(step)));
-const marked = (page: Page) => page.evaluate(() =>
-  [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => Number(node.textContent)));
 const status = (page: Page) => page.textContent('#tab31Status');
 
 async function openWithSolo(page: Page): Promise<void> {
@@ -15,6 +13,7 @@ async function openWithSolo(page: Page): Promise<void> {
   await goSidebar(page, 'tab');
   await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
   page.on('dialog', (dialog) => void dialog.accept());
+  await page.click('#tab26MoreSolo > summary');
   await page.selectOption('#tab27Length', '4');
   await page.click('#tab27Generate');
   await page.click('.tab31-workshop summary');
@@ -49,9 +48,12 @@ describe('Solo Workshop', () => {
     expect(await page.locator('.tab31-card p').first().textContent()).toMatch(/^\d+ notes · 1 mesure\(s\) · hors sélection intact$/);
     await page.locator('#tab31PageVariants').screenshot({ path: '/tmp/tabextras/variants.png' });
 
+    const looks = await recordLooks(page, '#tab26Grid', () =>
+      [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => Number(node.textContent)));
     await page.click('[aria-label="Écouter la variante B"]');
     expect(await status(page)).toBe('♫ Écoute Variante B · mêmes BPM et réglages Composer. Rien n’a été modifié dans le riff.');
-    await expect.poll(() => marked(page), { timeout: 5000 }).toEqual([5]);
+    // The preview starts at the first bar of the selection.
+    await expect.poll(async () => (await looks()).find((columns) => columns.length > 0)).toEqual([5]);
     await page.click('#tab31Stop');
     expect(await page.textContent('#tab26PlayStatus')).toBe('■ Lecture arrêtée.');
     expect(await storedSteps(page)).toEqual(original);

@@ -13,6 +13,7 @@ describe('Solo Creator', () => {
     await goSidebar(page, 'tab');
     await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
     page.on('dialog', (dialog) => void dialog.accept());
+    await page.click('#tab26MoreSolo > summary');
 
     await page.fill('#tab28Chords', 'Lam – Xyz');
     await page.click('#tab27Generate');

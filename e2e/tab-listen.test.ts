@@ -42,7 +42,7 @@ async function practiseAtTheMicrophone(page: Page): Promise<AfterPass> {
   await openApp(page);
   await goSidebar(page, 'tab');
   await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
-  await page.click('.tab26-practice summary');
+  await page.click('#tab26MorePlay summary');
   await page.fill('#tab26Target', '110');
   await page.check('#tab26Listen');
   await page.click('#tab26Practice');

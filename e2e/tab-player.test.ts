@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, recordLooks, useApp } from './harness';
 
 // Sixteen half-beat steps at 60 BPM, one note each: the pass lasts 8 s, long enough to watch.
 const RIFF = {
@@ -27,11 +27,16 @@ describe('Tab Lab player', () => {
     await openTabLab(page);
     expect(await page.textContent('#tab26PlayTempo')).toBe('60 BPM');
     await page.selectOption('#tab26LoopA', '3');
+    const looks = await recordLooks(page, '#tab26Workspace', (): [(string | null)[], string | undefined, number] => [
+      [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => node.textContent),
+      document.getElementById('tab26PlayPos')?.textContent,
+      document.querySelectorAll('#tab26Grid .tab26-cell.tab26-now').length,
+    ]);
     await page.click('#tab26Play');
     expect(await page.isDisabled('#tab26Play')).toBe(true);
-    await expect.poll(() => marked(page), { timeout: 5000 }).toEqual(['4']);
-    expect(await page.textContent('#tab26PlayPos')).toBe('Colonne 4 / 16');
-    expect(await page.locator('#tab26Grid .tab26-cell.tab26-now').count()).toBe(6);
+    expect(await page.textContent('#tab26PlayStatus')).toBe('▶ Lecture en cours.');
+    // A column is marked with its six cells, and the position follows it.
+    await expect.poll(looks).toContainEqual([['4'], 'Colonne 4 / 16', 6]);
 
     await page.click('#tab26Stop');
     expect(await page.textContent('#tab26PlayStatus')).toBe('■ Lecture arrêtée.');
@@ -50,7 +55,8 @@ describe('Tab Lab player', () => {
   it('refuses a play without accompaniment chords and stops on an edit', async () => {
     const { page } = app;
     await openTabLab(page);
-    await page.click('.tab29-backing summary');
+    await page.click('#tab26MorePlay > summary');
+    await page.click('#tab26MoreSolo > summary');
     await page.fill('#tab28Chords', 'Xyz');
     await page.click('#tab29PlayTogether');
     expect(await page.textContent('#tab26PlayStatus')).toBe('Commence par importer les accords depuis Composer, ou saisis une progression valide.');
@@ -64,8 +70,8 @@ describe('Tab Lab player', () => {
   it('follows the solo chord list, and a mix preset sets levels, parts and room for the solo, kept on reload', async () => {
     const { page } = app;
     await openTabLab(page);
-    await page.click('.tab29-backing summary');
-    await page.click('.tab30-mix summary');
+    await page.click('#tab26MorePlay > summary');
+    await page.click('#tab26MoreSolo > summary');
     expect(await page.textContent('#tab29SourceSummary')).toBe('Accompagnement : Lam · Am (4 t) – Fa · F (4 t) – Do · C (4 t) – Sol · G (4 t). '
       + 'Durées libres si source Composer (4 temps par défaut sinon). Tempo du solo.');
     await page.fill('#tab28Chords', 'Mi | La');

@@ -45,6 +45,20 @@ export function fill(target: Element, children: Child[]): void {
   }
 }
 
+/**
+ * Replaces an element's children and gives the focus back: when it was inside, it goes to the new element
+ * with the same `data-focus-key`, or to `fallback()` when that one is gone or disabled.
+ */
+export function fillKeepingFocus(target: Element, children: Child[], fallback: () => HTMLElement | null = () => null): void {
+  const active = document.activeElement;
+  const inside = active instanceof HTMLElement && target.contains(active);
+  const key = inside ? active.closest<HTMLElement>('[data-focus-key]')?.dataset.focusKey : undefined;
+  fill(target, children);
+  if (!inside) return;
+  const next = key === undefined ? null : target.querySelector<HTMLElement>(`[data-focus-key="${CSS.escape(key)}"]`);
+  (next && !next.matches(':disabled') ? next : fallback())?.focus();
+}
+
 /** A writer for one panel's status line; every success, refusal and error goes there as a sentence. */
 export function statusLine(id: string): (text: string) => void {
   return (text) => {

@@ -78,12 +78,13 @@ export const lowestString = (step: TabStep | undefined) => {
   return string < 0 ? 3 : string;
 };
 
+/** Lists one bar per bar of the solo; the chosen bar stays when the solo still has it, else bar 1. */
 function fillBars(count: number): void {
   const bar = select('tab28Bar');
   if (!bar) return;
-  const kept = bar.value;
+  const kept = bar.selectedIndex;
   fill(bar, options(Array.from({ length: count }, (_, i) => [String(i), 'Mesure ' + (i + 1)])));
-  if (Number(kept) < count) bar.value = kept;
+  bar.selectedIndex = kept >= 0 && kept < count ? kept : 0;
 }
 
 function setLoop(last: number): void {
@@ -172,10 +173,11 @@ export function tab28RegenerateBar(): void {
   status('✓ Mesure ' + (bar + 1) + ' renouvelée. Le reste du solo est intact.');
 }
 
-export function tab28ImportStudio(): void {
+/** Brings the composer's chords, key and mode into the generator; `say` is the status line of the button used. */
+export function tab28ImportStudio(say = status): void {
   const chords = prog.filter((entry) => !k33IsRest(entry));
   if (!chords.length) {
-    status('Aucun accord dans Composer. Crée une progression avant de l’importer.');
+    say('Aucun accord dans Composer. Crée une progression avant de l’importer.');
     return;
   }
   const field = input('tab28Chords');
@@ -185,7 +187,18 @@ export function tab28ImportStudio(): void {
   const scale = select('tab27Scale');
   if (scale) scale.value = mode === 'major' ? 'major' : 'minor';
   setChordSource('composer');
-  status('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
+  say('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
+}
+
+const backingStatus = statusLine('tab29Status');
+
+/** The accompaniment panel's import: the generator's import, told on the panel's own line. */
+export function tab29SendComposer(): void {
+  if (prog.length === 0) {
+    backingStatus('Composer ne contient pas encore de progression.');
+    return;
+  }
+  tab28ImportStudio(backingStatus);
 }
 
 /** The accompaniment's chord source lives with the player; its own change handler saves it. */
@@ -247,7 +260,8 @@ export function tab27Setup(): void {
   fillBars(8);
   on('tab27Generate', 'click', tab27GenerateSolo);
   on('tab28Regenerate', 'click', tab28RegenerateBar);
-  on('tab28UseStudio', 'click', tab28ImportStudio);
+  on('tab28UseStudio', 'click', () => tab28ImportStudio());
+  on('tab29SendComposer', 'click', tab29SendComposer);
   on('tab28Chords', 'input', () => {
     setChordSource('solo');
     tab29UpdateSource();

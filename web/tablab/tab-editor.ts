@@ -2,20 +2,22 @@
 import './tab.css';
 import { byId, el, fill } from '../shell/dom';
 import { showWorkspace } from '../shell/navigation';
+import { exposeForTests } from '../shell/test-hooks';
 import { registerEntry } from '../shell/workspace-hooks';
 import {
   tab26AddStep, tab26CopyStep, tab26RemoveStep, tab26SetBeats, tab26SetCell, tab26SilenceStep,
   tab27SetTechnique, type EditResult, type TabSelection,
 } from './tab-edits';
-import { selectedCell, tab26DrawGrid, wireGridKeys } from './tab-grid';
+import { selectedCell, tab26DrawGrid } from './tab-grid';
 import { tab26HearStep } from './tab-hear';
+import { tab26GridKey, tab26TypeDigit, type PendingDigit } from './tab-keys';
 import { tab26Playing } from './tab-player';
 import { tab27Setup, tab28Stats } from './solo-view';
 import { tab30MixSetup } from './tab-mix-view';
 import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
-  tab27TechLabel,
+  tab27TechLabel, type Tech,
 } from './tab-model';
 import { tab26DrawPalette } from './tab-palette';
 import { tab31Refresh, tab31Setup } from './tab-workshop';
@@ -36,6 +38,7 @@ const techHint = (text: string): void => {
 /** Selects a step and string; ignored for a step outside the riff. */
 export function tab26Select(step: number, string: number): void {
   if (!Number.isInteger(step) || step < 0 || step >= tab26Riff.steps.length) return;
+  pendingDigit = null;
   tab26Selection.step = step;
   tab26Selection.string = Math.min(5, Math.max(0, Math.trunc(string)));
   tab26Grid();
@@ -50,6 +53,7 @@ function moveFromPalette(step: number, string: number): void {
 /** Runs an edit on the riff being edited; saves, redraws and records the snapshot taken before it. */
 function edit(change: (sel: TabSelection) => EditResult, undoable: boolean, say = tab26Status): EditResult {
   tab26BeforeEdit.run();
+  pendingDigit = null;
   const before = structuredClone(tab26Riff);
   const sel = { riff: tab26Riff, ...tab26Selection };
   const result = change(sel);
@@ -77,26 +81,59 @@ export function tab26SetNote(value: number): EditResult {
   return edit((sel) => tab26SetCell(sel, value), true);
 }
 
-function paletteNote(value: number): void {
-  if (!tab26SetNote(value).changed) return;
+/** What the edit status says once the selected cell holds `value` (−1 = silence). */
+function noteSaid(value: number): string {
   const { step, string } = tab26Selection;
-  tab26Status(value < 0
+  return value < 0
     ? 'Silence placé · colonne ' + (step + 1) + '.'
     : '✓ Case ' + Math.min(TAB26_MAX_FRET, Math.round(value)) + ' ajoutée sur ' + TAB26_STRING_LABELS[string].select
-      + ' · colonne ' + (step + 1) + '.');
+      + ' · colonne ' + (step + 1) + '.';
 }
 
-function setTechnique(): void {
-  const chosen = select('tab27Technique')?.value;
-  if (!isTech(chosen)) return;
+function paletteNote(value: number): void {
+  if (tab26SetNote(value).changed) tab26Status(noteSaid(value));
+}
+
+/** Sets the selected note's technique when the technique rules allow it; says why not otherwise. */
+function applyTechnique(tech: Tech): void {
   let hint = '';
   edit((sel) => {
-    const result = tab27SetTechnique(sel, chosen);
+    const result = tab27SetTechnique(sel, tech);
     hint = result.message ?? '';
     return { changed: result.changed };
   }, true);
   techHint(hint);
+  if (hint) tab26Status(hint);
   syncControls();
+}
+
+/** The clock of the two-digit fret entry; browser tests swap it so that no test waits on real time. */
+const keyClock = { now: (): number => performance.now() };
+exposeForTests('tabKeyClock', keyClock);
+let pendingDigit: PendingDigit | null = null;
+
+function typeDigit(digit: number): void {
+  const { step, string } = tab26Selection;
+  const typed = tab26TypeDigit(pendingDigit, step, string, digit, keyClock.now());
+  // The second digit of 12 rewrites the cell the first one wrote: one undo takes both back.
+  edit((sel) => tab26SetCell(sel, typed.fret), !typed.joined);
+  pendingDigit = typed.pending;
+  const next = typed.fret * 10;
+  tab26Status(noteSaid(typed.fret) + (typed.pending ? ' Un second chiffre donne ' + next + ' à ' + Math.min(TAB26_MAX_FRET, next + 9) + '.' : ''));
+}
+
+function onGridKey(event: KeyboardEvent): void {
+  if (!(event.target as HTMLElement).classList.contains('tab26-cell')) return;
+  const { step, string } = tab26Selection;
+  const action = tab26GridKey(event, step, string, tab26Riff.steps.length);
+  if (!action) return;
+  event.preventDefault();
+  if (action.kind === 'move') tab26Select(action.step, action.string);
+  else if (action.kind === 'digit') typeDigit(action.digit);
+  else if (action.kind === 'tech') applyTechnique(action.tech);
+  else if (action.kind === 'silence') paletteNote(-1);
+  else restore(action.kind);
+  selectedCell()?.focus();
 }
 
 /** Shows the selected cell in the selectors, the undo buttons' state and the palette. */
@@ -196,7 +233,10 @@ function wireTools(): void {
   on('tab26String', 'change', () => tab26Select(tab26Selection.step, Number(select('tab26String')?.value)));
   on('tab26Fret', 'change', () => tab26SetNote(Number(select('tab26Fret')?.value)));
   on('tab26Beats', 'change', () => edit((sel) => tab26SetBeats(sel, Number(select('tab26Beats')?.value)), false));
-  on('tab27Technique', 'change', setTechnique);
+  on('tab27Technique', 'change', () => {
+    const chosen = select('tab27Technique')?.value;
+    if (isTech(chosen)) applyTechnique(chosen);
+  });
   on('tab26ClearCell', 'click', () => tab26SetNote(-1));
   on('tab26ClearStep', 'click', () => edit(tab26SilenceStep, true));
   on('tab26AddStep', 'click', () => edit(tab26AddStep, true));
@@ -213,7 +253,7 @@ export function tab26Setup(): void {
   fillSelectors();
   wireFields();
   wireTools();
-  wireGridKeys(tab26Select);
+  byId('tab26Grid')?.addEventListener('keydown', onGridKey);
   tab31Setup(tab31Edit);
   techHint(TECH_HINT_REST);
   registerEntry('tab', tab26Show);

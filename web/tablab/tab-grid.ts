@@ -1,5 +1,5 @@
 // The tablature grid: a header of column buttons, six string rows (high Mi on top), the count line.
-// One cell is in the tab order at a time; arrow keys move the selection inside the grid.
+// One cell is in the tab order at a time; the editor handles the keys pressed on it.
 import { byId, el, fill } from '../shell/dom';
 import { tab26Riff, tab26Selection } from './tab-state';
 import {
@@ -10,15 +10,16 @@ export type SelectFn = (step: number, string: number) => void;
 
 const beatsText = (step: TabStep): string => frenchNumber(step.beats);
 
-function cellButton(step: TabStep, index: number, string: number, select: SelectFn): HTMLButtonElement {
+/** A cell is the grid's own gridcell: selectable, one of them in the tab order (a roving tabindex). */
+function cell(step: TabStep, index: number, string: number, select: SelectFn): HTMLElement {
   const fret = step.notes[string];
   const tech = step.tech[string];
   const selected = index === tab26Selection.step && string === tab26Selection.string;
-  return el('button', {
+  return el('span', {
     class: 'tab26-cell' + (tech !== 'none' && fret !== null ? ' tab27-artic' : '') + (fret === null ? ' is-silent' : ''),
     text: tab27CellMark(step, string),
     attrs: {
-      type: 'button',
+      role: 'gridcell',
       'data-step': index,
       'data-string': string,
       tabindex: selected ? 0 : -1,
@@ -28,19 +29,6 @@ function cellButton(step: TabStep, index: number, string: number, select: Select
     },
     on: { click: () => select(index, string) },
   });
-}
-
-/** Where an arrow key takes the selection; null for other keys. */
-export function tab26KeyTarget(key: string, step: number, string: number, steps: number): [number, number] | null {
-  switch (key) {
-    case 'ArrowLeft': return [Math.max(0, step - 1), string];
-    case 'ArrowRight': return [Math.min(steps - 1, step + 1), string];
-    case 'ArrowUp': return [step, Math.min(5, string + 1)];
-    case 'ArrowDown': return [step, Math.max(0, string - 1)];
-    case 'Home': return [0, string];
-    case 'End': return [steps - 1, string];
-    default: return null;
-  }
 }
 
 /** Rebuilds the grid and the count; keeps keyboard focus on the selected cell when the grid held it. */
@@ -70,7 +58,7 @@ export function tab26DrawGrid(select: SelectFn): void {
       class: 'tab26-label', text: TAB26_STRING_LABELS[string].row,
       attrs: { role: 'rowheader', 'aria-label': TAB26_STRING_LABELS[string].long },
     }),
-    ...steps.map((step, i) => el('span', { attrs: { role: 'gridcell' } }, [cellButton(step, i, string, select)])),
+    ...steps.map((step, i) => cell(step, i, string, select)),
   ]));
   fill(grid, [header, ...rows]);
   if (hadFocus) selectedCell()?.focus();
@@ -80,18 +68,8 @@ export function tab26DrawGrid(select: SelectFn): void {
   }
 }
 
-export function selectedCell(): HTMLButtonElement | null {
-  return byId('tab26Grid')?.querySelector<HTMLButtonElement>(
+export function selectedCell(): HTMLElement | null {
+  return byId('tab26Grid')?.querySelector<HTMLElement>(
     `.tab26-cell[data-step="${tab26Selection.step}"][data-string="${tab26Selection.string}"]`,
   ) ?? null;
-}
-
-export function wireGridKeys(select: SelectFn): void {
-  byId('tab26Grid')?.addEventListener('keydown', (event) => {
-    const target = tab26KeyTarget(event.key, tab26Selection.step, tab26Selection.string, tab26Riff.steps.length);
-    if (!target || !(event.target as HTMLElement).classList.contains('tab26-cell')) return;
-    event.preventDefault();
-    select(...target);
-    selectedCell()?.focus();
-  });
 }

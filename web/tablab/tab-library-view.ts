@@ -1,10 +1,13 @@
 // "Mes riffs": saving to the local library, its list, opening and removing entries; the starters.
-import { byId, el, fill, statusLine, confirmAction } from '../shell/dom';
+import { byId, el, fill, fillKeepingFocus, statusLine, confirmAction } from '../shell/dom';
 import { writeStored } from '../shell/storage';
 import { tab26ApplyRiff } from './tab-editor';
-import { TAB26_LIBRARY_FULL, tab26EntrySummary, tab26NewEntry, tab26RiffCount } from './tab-library';
+import {
+  TAB26_LIBRARY_FULL, tab26EntrySummary, tab26LibraryOrder, tab26NewEntry, tab26RiffCount, tab26SavedLabel,
+} from './tab-library';
 import { TAB26_PRESETS, tab26HasNotes, tab26PresetRiff } from './tab-library-starters';
 import { tab26Stop } from './tab-player';
+import type { LibraryEntry } from './tab-model';
 import {
   TAB26_LIBRARY_KEY, tab26ConfirmReplace, tab26Library, tab26MarkKept, tab26ReplaceRiff, tab26Riff, tab26Status, tab26Store,
 } from './tab-state';
@@ -36,17 +39,17 @@ export function tab26Save(): void {
   tab26LibStatus('★ Riff enregistré sur cet appareil.');
 }
 
-function open(index: number): void {
-  const entry = tab26Library[index];
-  if (!entry || !tab26ConfirmReplace()) return;
+function open(entry: LibraryEntry): void {
+  if (!tab26ConfirmReplace()) return;
   tab26Stop();
   tab26ReplaceRiff(entry.riff);
   tab26ApplyRiff();
   tab26LibStatus('✓ « ' + entry.riff.name + ' » ouvert.');
 }
 
-function remove(index: number): void {
-  if (!tab26Library[index] || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
+function remove(entry: LibraryEntry): void {
+  const index = tab26Library.indexOf(entry);
+  if (index < 0 || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
   const before = [...tab26Library];
   tab26Library.splice(index, 1);
   storeLibrary(before);
@@ -58,16 +61,23 @@ export function tab26DrawLibrary(): void {
   const count = byId('tab26LibraryCount');
   if (count) count.textContent = tab26RiffCount(tab26Library.length);
   if (!list) return;
-  if (tab26Library.length === 0) {
-    fill(list, [el('li', { class: 'muted', text: 'Aucun riff enregistré. Essaie le modèle rock puis sauvegarde-le.' })]);
-    return;
-  }
-  fill(list, tab26Library.map((entry, index) => el('li', { class: 'tab26-lib-row' }, [
+  const button = (text: string, entry: LibraryEntry, run: (entry: LibraryEntry) => void) => el('button', {
+    text,
+    attrs: { type: 'button', 'data-focus-key': text + entry.id, 'aria-label': text + ' « ' + entry.riff.name + ' »' },
+    on: { click: () => run(entry) },
+  });
+  const rows = tab26LibraryOrder(tab26Library).map((entry) => el('li', { class: 'tab26-lib-row' }, [
     el('span', { class: 'tab26-lib-name', text: entry.riff.name }),
-    el('span', { class: 'muted', text: tab26EntrySummary(entry.riff) }),
-    el('button', { text: 'Ouvrir', attrs: { type: 'button', 'aria-label': 'Ouvrir « ' + entry.riff.name + ' »' }, on: { click: () => open(index) } }),
-    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + entry.riff.name + ' »' }, on: { click: () => remove(index) } }),
-  ])));
+    el('span', { class: 'muted tab26-lib-meta' }, [
+      tab26EntrySummary(entry.riff) + ' · ',
+      el('time', { text: tab26SavedLabel(entry.saved), attrs: { datetime: entry.saved || undefined } }),
+    ]),
+    button('Ouvrir', entry, open),
+    button('Supprimer', entry, remove),
+  ]));
+  // After a removal the focus goes to the first row left, else back to the fold-out.
+  fillKeepingFocus(list, rows.length ? rows : [el('li', { class: 'muted', text: 'Aucun riff enregistré. Essaie le modèle rock puis sauvegarde-le.' })],
+    () => list.querySelector('button') ?? list.closest('details')?.querySelector('summary') ?? null);
 }
 
 export function tab26PresetApply(key: string): void {

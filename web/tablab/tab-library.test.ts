@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tab26NewEntry, tab26RiffCount } from './tab-library';
+import { tab26LibraryOrder, tab26NewEntry, tab26RiffCount, tab26SavedLabel } from './tab-library';
 import { tab26PresetRiff } from './tab-library-starters';
 import { tab26Blank, type LibraryEntry } from './tab-model';
 
@@ -27,7 +27,27 @@ describe('library limits', () => {
   it.each([[0, '0 riffs enregistrés'], [1, '1 riff enregistré'], [2, '2 riffs enregistrés']])('counts %i as %s', (n, text) => {
     expect(tab26RiffCount(n)).toBe(text);
   });
+});
 
+describe('library list order and dates', () => {
+  const entry = (id: string, saved: string): LibraryEntry => ({ id, saved, riff: tab26Blank() });
+
+  it('shows the newest saved first, undated entries last in their stored order', () => {
+    const stored = [
+      entry('old', '2025-01-02T10:00:00.000Z'), entry('undated', ''), entry('new', '2026-03-04T10:00:00.000Z'),
+      entry('bad', 'hier'), entry('same-a', '2025-06-01T00:00:00.000Z'), entry('same-b', '2025-06-01T00:00:00.000Z'),
+    ];
+    expect(tab26LibraryOrder(stored).map((e) => e.id)).toEqual(['new', 'same-a', 'same-b', 'old', 'undated', 'bad']);
+    expect(stored[0].id).toBe('old');
+  });
+
+  it.each([
+    [new Date(2026, 0, 5, 9, 7).toISOString(), '05/01/2026 09:07'],
+    ['', 'date inconnue'],
+    ['pas une date', 'date inconnue'],
+  ])('labels the saved date %j as %j', (saved, label) => {
+    expect(tab26SavedLabel(saved)).toBe(label);
+  });
 });
 
 describe('starter riffs', () => {

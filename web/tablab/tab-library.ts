@@ -18,3 +18,23 @@ export function tab26RiffCount(count: number): string {
   const plural = count === 1 ? '' : 's';
   return count + ' riff' + plural + ' enregistré' + plural;
 }
+
+const savedTime = (entry: LibraryEntry): number => {
+  const time = Date.parse(entry.saved);
+  return Number.isFinite(time) ? time : -Infinity;
+};
+
+/** The entries as the list shows them: newest saved first, entries without a readable date last, ties in stored order. */
+export function tab26LibraryOrder(library: readonly LibraryEntry[]): LibraryEntry[] {
+  return [...library].sort((a, b) => savedTime(b) - savedTime(a) || 0);
+}
+
+const DATE_FORMAT = new Intl.DateTimeFormat('fr-FR', {
+  day: '2-digit', month: '2-digit', year: 'numeric', hour: '2-digit', minute: '2-digit',
+});
+
+/** The saved date in the user's local time, "date inconnue" when it is missing or unreadable. */
+export function tab26SavedLabel(saved: string): string {
+  const time = Date.parse(saved);
+  return Number.isFinite(time) ? DATE_FORMAT.format(time) : 'date inconnue';
+}

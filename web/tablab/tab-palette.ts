@@ -1,5 +1,6 @@
 // The fret palette under the grid: the selection line, column arrows and one button per fret.
-import { byId, el, fill } from '../shell/dom';
+import { byId, el, fillKeepingFocus } from '../shell/dom';
+import { selectedCell } from './tab-grid';
 import { TAB26_STRING_LABELS } from './tab-model';
 import { tab26Riff, tab26Selection } from './tab-state';
 
@@ -19,16 +20,16 @@ export function tab26DrawPalette(actions: PaletteActions): void {
   const last = tab26Riff.steps.length - 1;
   const fretButton = (value: number, text: string): HTMLButtonElement => el('button', {
     class: 'k498-fret', text,
-    attrs: { type: 'button', 'aria-pressed': String(value < 0 ? fret === null : fret === value) },
+    attrs: { type: 'button', 'data-focus-key': 'fret' + value, 'aria-pressed': String(value < 0 ? fret === null : fret === value) },
     on: { click: () => actions.setNote(value) },
   });
   const move = (text: string, label: string, to: number, disabled: boolean): HTMLButtonElement => el('button', {
     class: 'k498-move', text,
-    attrs: { type: 'button', 'aria-label': label, disabled },
+    attrs: { type: 'button', 'data-focus-key': text, 'aria-label': label, disabled },
     on: { click: () => actions.select(to, string) },
   });
   const frets = Array.from({ length: pageStart === 0 ? 13 : 12 }, (_, i) => pageStart + i);
-  fill(palette, [
+  fillKeepingFocus(palette, [
     el('div', { class: 'k498-line' }, [
       move('←', 'Colonne précédente', step - 1, step <= 0),
       el('span', {
@@ -44,15 +45,14 @@ export function tab26DrawPalette(actions: PaletteActions): void {
       ...frets.map((value) => fretButton(value, String(value))),
       el('button', {
         class: 'k498-page', text: pageStart === 0 ? 'Cases 13–24 ↗' : '↖ Cases 0–12',
-        attrs: { type: 'button' },
+        attrs: { type: 'button', 'data-focus-key': 'page' },
         on: {
           click: () => {
             pageStart = pageStart === 0 ? 13 : 0;
             tab26DrawPalette(actions);
-            palette.querySelector<HTMLButtonElement>('.k498-page')?.focus();
           },
         },
       }),
     ]),
-  ]);
+  ], selectedCell);
 }

@@ -201,6 +201,7 @@ tab26SetPlayerView({
   status: playStatus,
   started(practice) {
     setPlayButtons(false);
+    playStatus(practice ? '🎯 Entraînement en cours\u00a0: appuie sur Arrêter pour finir.' : '▶ Lecture en cours.');
     if (practice) {
       tab26Stats.sessions = Math.min(100000, tab26Stats.sessions + 1);
       saveStats();
