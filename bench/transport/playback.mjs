@@ -54,7 +54,7 @@ async function pass(busy) {
 }
 
 try {
-  console.log(`transport playback: ${SECONDS} s at 90 BPM, look-ahead 0.18 s, tick 35 ms`);
+  console.log(`transport playback: ${SECONDS} s at 90 BPM, look-ahead 0.3 s, tick 35 ms`);
   console.log('  main thread             planned   scheduled   late   earliest lead ms   longest tick gap ms');
   for (const [label, busy] of [['idle (baseline)', false], ['busy 20 ms / 100 ms', true]]) {
     const r = await pass(busy);

@@ -4,11 +4,19 @@
 // A player on this loop:
 //   1. hands its plan's notes to `prepareVoices` (voice-prep.ts), then fixes its start on the audio
 //      clock (`ctx.currentTime` plus a short lead): synthesis never eats into the first note's time;
-//   2. `startLoop(tick, keepGoing, periodMs, timers)`: `tick` runs at once, then every `periodMs`;
-//   3. in `tick`, `scheduleAhead(items, cursor, timeOf, ctx.currentTime + horizon, play)` places each
-//      item once, at its own time, as soon as it falls within the horizon (0.1–0.3 s);
+//   2. `startLoop(tick, keepGoing, SCHEDULE_TICK_MS, timers)`: `tick` runs at once, then every period;
+//   3. in `tick`, `scheduleAhead(items, cursor, timeOf, ctx.currentTime + SCHEDULE_HORIZON, play)`
+//      places each item once, at its own time, as soon as it falls within the horizon;
 //   4. stops with `loop.cancel()` and cancels its preparation.
 // `Metronome` (metronome.ts) is this loop for an endless pulse of clicks.
+
+/** How often a player's loop runs, in ms. */
+export const SCHEDULE_TICK_MS = 35;
+/**
+ * How far ahead of the audio clock a player schedules, in seconds: room for a main thread held up by
+ * a long task or a busy machine for a quarter of a second without a late note.
+ */
+export const SCHEDULE_HORIZON = 0.3;
 
 export interface Timers {
   setInterval(fn: () => void, ms: number): unknown;

@@ -3,7 +3,8 @@ import { loadShippedConfig } from '../theory/config-fixture';
 import { stop } from './players';
 import type { RhythmEvent } from './rhythm-events';
 import { cleanRhythmSettings } from './rhythm-settings';
-import { LOOKAHEAD, playArrangement, setTransportEnv, transport, transportHooks, type QueueItem } from './transport';
+import { SCHEDULE_HORIZON } from './scheduler';
+import { playArrangement, setTransportEnv, transport, transportHooks, type QueueItem } from './transport';
 
 loadShippedConfig();
 
@@ -99,7 +100,7 @@ describe('transport', () => {
     for (const { event, time, now } of world.scheduled) {
       expect(time).toBe(t.started + event.beat * 0.5);
       expect(time).toBeGreaterThanOrEqual(now);
-      expect(time).toBeLessThan(now + LOOKAHEAD);
+      expect(time).toBeLessThan(now + SCHEDULE_HORIZON);
     }
     expect(marks).toEqual([0, 1, 2, 3]);
     expect(log).toEqual(['stopped null', 'stopped progression', 'ended progression']);
@@ -135,7 +136,7 @@ describe('transport', () => {
     expect(world.clicks.map((c) => [c.time - first, c.accent])).toEqual([[0, true], [0.5, false], [1, false], [1.5, false]]);
     for (const click of world.clicks) {
       expect(click.time).toBeGreaterThanOrEqual(click.now);
-      expect(click.time).toBeLessThan(click.now + LOOKAHEAD);
+      expect(click.time).toBeLessThan(click.now + SCHEDULE_HORIZON);
     }
     // 120 BPM in 4/4: one bar is 2 s.
     expect(world.scheduled[0].time).toBe(first + 2);

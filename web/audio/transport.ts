@@ -8,7 +8,7 @@ import { registerPlayerStop, stop } from './players';
 import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
-import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from './scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from './count-in';
 
@@ -23,8 +23,6 @@ export interface QueueItem {
   within?: unknown;
 }
 
-export const TICK_MS = 35;
-export const LOOKAHEAD = 0.18;
 export const START_DELAY = 0.09;
 /** The pass ends this long after its last beat, so the last sounds are not cut at once. */
 export const END_TAIL = 0.2;
@@ -142,12 +140,12 @@ export function transportTick(): void {
   if (!t || !t.playing) return;
   const now = t.ctx.currentTime;
   try {
-    t.clickCursor = scheduleAhead(t.clicks, t.clickCursor, (click) => click.time, now + LOOKAHEAD, (click, time) => env.click(t.ctx, time, click.accent));
+    t.clickCursor = scheduleAhead(t.clicks, t.clickCursor, (click) => click.time, now + SCHEDULE_HORIZON, (click, time) => env.click(t.ctx, time, click.accent));
     t.cursor = scheduleAhead(
       t.events,
       t.cursor,
       (event) => t.started + event.beat * t.beatSec,
-      now + LOOKAHEAD,
+      now + SCHEDULE_HORIZON,
       (event, time) => env.scheduleEvent(t.ctx, event, time, t.settings),
     );
   } catch (error) {
@@ -209,7 +207,7 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
   };
   transport = t;
   transportHooks.started.run(t);
-  const loop = startLoop(transportTick, () => transport === t, TICK_MS, env.timers);
+  const loop = startLoop(transportTick, () => transport === t, SCHEDULE_TICK_MS, env.timers);
   if (transport === t) t.timer = loop;
   return true;
 }

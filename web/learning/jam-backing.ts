@@ -1,16 +1,14 @@
 // The jam's backing: Lam → Fa → Do → Sol, one bar each, strummed, with bass and drums, on the shared
-// playback context (which it leaves open) through a 35 ms look-ahead loop with a 0.12 s horizon.
+// playback context (which it leaves open) through the shared look-ahead loop.
 import { bassStroke } from '../audio/bass';
 import { audio } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
-import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
 
-const TICK_MS = 35;
-const HORIZON = 0.12;
 const START_DELAY = 0.07;
 
 /** What the backing asks of the workshop. */
@@ -78,7 +76,7 @@ function tick(): void {
   const now = b.ctx.currentTime;
   const prefs = view.prefs();
   try {
-    b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
+    b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + SCHEDULE_HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
     view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
@@ -109,12 +107,12 @@ export function k487StartBacking(): JamStart {
   const b: Backing = { ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec, rounds, beats, next: 0, loop: null, preparing };
   backing = b;
   view.started();
-  const loop = startLoop(tick, () => backing === b, TICK_MS, browserTimers);
+  const loop = startLoop(tick, () => backing === b, SCHEDULE_TICK_MS, browserTimers);
   if (backing === b) b.loop = loop;
   return 'started';
 }
 
-/** Beats already scheduled (at most 0.12 s) still sound. */
+/** Beats already scheduled (within the look-ahead horizon) still sound. */
 export function k487StopBacking(): boolean {
   const b = backing;
   backing = null;

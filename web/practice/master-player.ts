@@ -4,14 +4,12 @@
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
 import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
-import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
 
 export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;
-const TICK_MS = 35;
-const HORIZON = 0.3;
 const END_DELAY = 0.2;
 const BARS = 2;
 
@@ -82,7 +80,7 @@ export function masterTimeline(sequence: readonly PickNote[], bpm: number, start
 function tick(run: Running, env: MasterPlayerEnv): void {
   if (running !== run) return;
   const now = run.ctx.currentTime;
-  run.cursor = scheduleAhead(run.items, run.cursor, (item) => item.time, now + HORIZON, (item, time) => env.note(run.ctx, item.note.midi, time));
+  run.cursor = scheduleAhead(run.items, run.cursor, (item) => item.time, now + SCHEDULE_HORIZON, (item, time) => env.note(run.ctx, item.note.midi, time));
   let reached = run.marked;
   while (reached < run.items.length && run.items[reached].time <= now) reached++;
   if (reached > run.marked) {
@@ -128,7 +126,7 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   const step = 60 / bpm / 2;
   const run: Running = { ctx, items, cursor: 0, marked: 0, end: items[items.length - 1].time + step + END_DELAY, loop: null, preparing, view };
   running = run;
-  run.loop = startLoop(() => tick(run, env), () => running === run, TICK_MS, env.timers);
+  run.loop = startLoop(() => tick(run, env), () => running === run, SCHEDULE_TICK_MS, env.timers);
   return true;
 }
 

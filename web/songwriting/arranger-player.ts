@@ -5,7 +5,7 @@ import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
 import { offlineContextClass, RenderCancelled, renderOffline } from '../audio/offline-render';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { browserTimers, scheduleAhead, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { pcm16Wave } from '../audio/wav';
 import { fileDownload } from '../composer/file-download';
 import { hostPresent } from '../shell/host-bridge';
@@ -15,8 +15,6 @@ import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
 
-const TICK_MS = 35;
-const HORIZON = 0.3;
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;
 const RENDER_TAIL = 1.6;
@@ -88,7 +86,7 @@ function tick(): void {
   if (!s.playing || !ctx) return;
   const now = ctx.currentTime;
   try {
-    s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + HORIZON, (event, time) =>
+    s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + SCHEDULE_HORIZON, (event, time) =>
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
@@ -121,7 +119,7 @@ export function arr32Play(): void {
     });
     view?.playing(true);
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
-    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, TICK_MS, browserTimers);
+    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, SCHEDULE_TICK_MS, browserTimers);
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();

@@ -6,7 +6,7 @@ import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../a
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
-import { browserTimers, scheduleAhead, startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import { capo } from '../theory/capo';
@@ -16,8 +16,6 @@ import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
 
 export const TAB26_LEAD = 0.09;
-const TICK_MS = 35;
-const HORIZON = 0.3;
 const END_MARGIN = 0.02;
 
 export interface PlayerEnv {
@@ -192,7 +190,7 @@ function nextPass(run: Running): void {
 function tick(run: Running): void {
   if (running !== run) return;
   const now = run.ctx.currentTime;
-  run.clickCursor = scheduleAhead(run.clicks, run.clickCursor, (click) => click.time, now + HORIZON, (click, time) => clickSound(run.ctx, time, click.accent));
+  run.clickCursor = scheduleAhead(run.clicks, run.clickCursor, (click) => click.time, now + SCHEDULE_HORIZON, (click, time) => clickSound(run.ctx, time, click.accent));
   if (run.judgeAt !== null) {
     if (now < run.judgeAt || !run.request.listen) return;
     run.judgeAt = null;
@@ -200,7 +198,7 @@ function tick(run: Running): void {
     if (running === run) nextPass(run);
     return;
   }
-  run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + HORIZON, (item, time) => play(run, item, time));
+  run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
   const marks = run.pass.plan.marks;
   while (run.markCursor < marks.length && run.start + marks[run.markCursor].time <= now) {
     view?.mark(marks[run.markCursor], run.pass, run.tempo);
@@ -233,7 +231,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   running = run;
   view?.started(request.practice);
   if (!beginPass(run)) return;
-  run.loop = startLoop(() => tick(run), () => running === run, TICK_MS, env.timers);
+  run.loop = startLoop(() => tick(run), () => running === run, SCHEDULE_TICK_MS, env.timers);
 }
 
 /** Stops everything; with `message` and something playing, says so. */

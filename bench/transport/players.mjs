@@ -1,0 +1,146 @@
+// Players bench: the tab player, Guitar Master's picking model and the pentatonic and jam workshops
+// (metronome and backing) each play `DURATION` seconds (60 by default) in headless Chromium against the
+// real launcher, on a freshly loaded page (cold voice cache, fresh context: the first chord counts),
+// once with the main thread idle (the baseline) and once kept busy (20 ms blocked every 100 ms).
+// Every source start on a live context is recorded with its lead over the audio clock. A note with
+// under 3.5 ms of lead was pushed to "as soon as possible" by its voice, or nearly: it is late (goal:
+// none). A player whose pass is shorter than the duration is started again at once (the picking model
+// plays two bars, each start on a fresh context).
+// Usage: bash scripts/isolated.sh node bench/transport/players.mjs   (DURATION=20 for shorter passes; PLAYERS=tab,master to choose)
+import { openLauncherPage, PAGE_URL } from '../browser.mjs';
+
+const SECONDS = Number(process.env.DURATION ?? 60);
+const LATE = 0.0035;
+
+const RIFF = {
+  name: 'Riff banc',
+  bpm: 120,
+  steps: Array.from({ length: 32 }, (_, i) => ({ notes: [null, null, null, (i % 7) + 2, i % 3 ? null : 5, (i * 3) % 12], beats: 0.5 })),
+};
+
+async function sidebar(page, target) {
+  const group = page.locator('#k46Sidebar details.k46-group', { has: page.locator(`[data-k46-target="${target}"]`) });
+  if ((await group.count()) > 0 && !(await group.evaluate((d) => d.open))) await group.locator('summary').click();
+  await page.click(`#k46Sidebar [data-k46-target="${target}"]`);
+}
+
+/** Each player: how to reach it, start it, tell whether it still runs, and stop it. */
+const PLAYERS = {
+  tab: {
+    label: 'tab player (loop A→B, 120 BPM)',
+    async open(page) {
+      await sidebar(page, 'tab');
+      await page.locator('#tab26Workspace').waitFor({ state: 'visible' });
+      await page.check('#tab26LoopEnabled');
+    },
+    start: (page) => page.click('#tab26Play'),
+    running: (page) => page.isDisabled('#tab26Play'),
+    stop: (page) => page.click('#tab26Stop'),
+  },
+  master: {
+    label: 'Guitar Master picking model',
+    async open(page) {
+      await sidebar(page, 'master');
+      await page.locator('#master24Play').waitFor({ state: 'visible' });
+    },
+    start: (page) => page.click('#master24Play'),
+    running: (page) => page.isDisabled('#master24Play'),
+    stop: (page) => page.click('#master24StopBtn'),
+  },
+  penta: {
+    label: 'pentatonic workshop metronome',
+    async open(page) {
+      await sidebar(page, 'advanced');
+      await page.click('#k488SelectPenta');
+    },
+    start: (page) => page.click('#k486Metro'),
+    running: async (page) => (await page.textContent('#k486Metro')).startsWith('■'),
+    stop: (page) => page.click('#k486Metro'),
+  },
+  jam: {
+    label: 'jam workshop backing (60 BPM)',
+    async open(page) {
+      await sidebar(page, 'advanced');
+      await page.click('#k488SelectJam');
+      await page.selectOption('#k487Bpm', '60');
+      await page.selectOption('#k487Rounds', '4');
+    },
+    start: (page) => page.click('#k487Start'),
+    running: (page) => page.evaluate(() => window.vonkaBenchStarts.running()),
+    stop: (page) => page.click('#k487Stop'),
+  },
+};
+
+const chosen = (process.env.PLAYERS ?? Object.keys(PLAYERS).join(',')).split(',');
+
+const browser = await openLauncherPage(['--autoplay-policy=no-user-gesture-required']);
+const { context, page } = browser;
+await context.addInitScript((riff) => {
+  localStorage.setItem('vonka49.notationConfirmed.v1', '1');
+  localStorage.setItem('vonka.realGuitar.hideStartupOffer.v1', '1');
+  localStorage.setItem('vonka26.tab.current', riff);
+  // Every start on a live context, with its lead over that context's clock.
+  const leads = [];
+  let last = 0;
+  for (const Node of [AudioBufferSourceNode, OscillatorNode]) {
+    const start = Node.prototype.start;
+    Node.prototype.start = function (when = 0, ...rest) {
+      if (this.context instanceof AudioContext) {
+        leads.push(when - this.context.currentTime);
+        last = performance.now();
+      }
+      return start.call(this, when, ...rest);
+    };
+  }
+  window.vonkaBenchStarts = {
+    leads,
+    // The jam backing strums every beat: it runs while starts keep coming.
+    running: () => performance.now() - last < 2500,
+  };
+}, JSON.stringify(RIFF));
+
+async function pass(player, busy) {
+  await page.goto(PAGE_URL);
+  await page.waitForSelector('#start-splash', { state: 'detached', timeout: 30000 });
+  await player.open(page);
+  await page.evaluate((on) => {
+    if (on) {
+      window.vonkaBenchBlocker = setInterval(() => {
+        const end = performance.now() + 20;
+        while (performance.now() < end);
+      }, 100);
+    }
+  }, busy);
+  const end = Date.now() + SECONDS * 1000;
+  let starts = 0;
+  while (Date.now() < end) {
+    await player.start(page);
+    starts++;
+    await new Promise((done) => setTimeout(done, 300));
+    while (Date.now() < end && (await player.running(page))) await new Promise((done) => setTimeout(done, 250));
+  }
+  if (await player.running(page)) await player.stop(page);
+  const leads = await page.evaluate(() => {
+    clearInterval(window.vonkaBenchBlocker);
+    return window.vonkaBenchStarts.leads;
+  });
+  return { starts, leads };
+}
+
+try {
+  console.log(`players: ${SECONDS} s each, fresh page per pass; late = under ${LATE * 1000} ms ahead of the audio clock`);
+  console.log('  player                            main thread          starts   notes   late   first note lead ms   earliest lead ms');
+  for (const key of chosen) {
+    const player = PLAYERS[key];
+    for (const [label, busy] of [['idle (baseline)', false], ['busy 20 ms / 100 ms', true]]) {
+      const r = await pass(player, busy);
+      const late = r.leads.filter((lead) => lead < LATE).length;
+      const fmt = (v) => (v * 1000).toFixed(1).padStart(18);
+      console.log(
+        `  ${player.label.padEnd(33)} ${label.padEnd(20)} ${String(r.starts).padStart(6)} ${String(r.leads.length).padStart(7)} ${String(late).padStart(6)} ${fmt(r.leads[0] ?? NaN)} ${fmt(Math.min(...r.leads))}`,
+      );
+    }
+  }
+} finally {
+  await browser.close();
+}
