@@ -4,6 +4,7 @@ import { goSidebar, openApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const score = (page: Page) => page.locator('.ear22-score span').allTextContents();
+const review = async (page: Page) => ((await page.isVisible('#ear22Review')) ? (await text(page, 'ear22Review'))?.replace(/[\u00a0\u202f]/g, ' ') : null);
 
 describe('ear training', () => {
   const app = useApp();
@@ -31,6 +32,7 @@ describe('ear training', () => {
     expect(await page.locator('#ear22Choices button.incorrect').textContent()).toBe('Tierce majeure');
     expect(await page.locator('#ear22Choices button:enabled').count()).toBe(0);
     expect(await score(page)).toEqual(['Réussites : 0 / 1', 'Série : 0', 'Record : 0']);
+    expect(await review(page)).toBe('À revoir : 1 intervalle');
 
     await page.click('#ear22New');
     await page.click('#ear22Choices button:has-text("Tierce majeure")');
@@ -41,6 +43,7 @@ describe('ear training', () => {
     await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
     await goSidebar(page, 'coach');
     expect(await score(page)).toEqual(['Réussites : 1 / 2', 'Série : 1', 'Record : 1']);
+    expect(await review(page)).toBe('À revoir : 1 intervalle');
 
     await page.click('#ear22New');
     await page.selectOption('#ear22Level', 'advanced');
@@ -60,7 +63,7 @@ describe('ear training', () => {
       '✓ Bonne réponse ! Seconde majeure (2 demi-tons). Lance une nouvelle question. Stockage indisponible : exporte une sauvegarde globale.',
     );
     expect(await score(page)).toEqual(['Réussites : 2 / 3', 'Série : 2', 'Record : 2']);
-    expect(await page.evaluate(() => localStorage.getItem('vonka22.ear.v1'))).toBe('{"wins":1,"total":2,"streak":1,"best":1}');
+    expect(await page.evaluate(() => localStorage.getItem('vonka22.ear.v1'))).toBe('{"wins":1,"total":2,"streak":1,"best":1,"review":{"2":2}}');
   });
 
   it('opens from "Oreille musicale" in quick access, with a stored score cleaned on load', async () => {

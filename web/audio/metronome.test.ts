@@ -71,6 +71,18 @@ describe('metronome scheduling', () => {
     ]);
   });
 
+  it('changes tempo on the bar line after the count-in, as the tempo of each bar says', () => {
+    const r = rig();
+    r.metro.start(999, 2, true, (bar) => [60, 60, 120, 150][Math.min(bar, 3)]);
+    r.run(7.6);
+    const first = 3 + METRO_START_DELAY;
+    // Count-in and bars 0 and 1 at the first bar's tempo, then 120 and 150.
+    const gaps = [1, 1, 1, 1, 1, 1, 0.5, 0.5, 0.4];
+    const expected = gaps.reduce<number[]>((times, gap) => [...times, times[times.length - 1] + gap], [first]);
+    expect(r.clicks.map((c) => c.when)).toEqual(expected.map((t) => expect.closeTo(t, 9)));
+    expect(r.clicks.map((c) => c.accent)).toEqual(expected.map((_, i) => i % 2 === 0));
+  });
+
   it('stops scheduling at stop, and beats of an earlier run never show', () => {
     const r = rig();
     r.metro.start(60, 4, false);

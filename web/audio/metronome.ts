@@ -15,8 +15,14 @@ export interface MetronomeEnv {
   timers: Timers;
 }
 
-/** `countIn` is the number of count-in beats still to play, this one included (0 once it is over). */
-export type BeatListener = (beat: number, countIn: number) => void;
+/**
+ * `countIn` is the number of count-in beats still to play, this one included (0 once it is over);
+ * `bar` counts the bars after the count-in (−1 during it), `bpm` is this beat's tempo.
+ */
+export type BeatListener = (beat: number, countIn: number, bpm: number, bar: number) => void;
+
+/** The tempo of each bar after the count-in; a constant one by default. */
+export type TempoOfBar = (bar: number) => number;
 
 export class Metronome {
   active = false;
@@ -26,16 +32,22 @@ export class Metronome {
   private nextTime = 0;
   private nextBeat = 0;
   private countIn = 0;
+  private bar = 0;
+  private tempoOfBar: TempoOfBar = () => this.bpm;
   private loop: Loop | null = null;
 
   constructor(private readonly env: MetronomeEnv, private readonly onBeat: BeatListener) {}
 
-  start(bpm: number, meter: number, countIn: boolean): void {
+  /** With `tempoOfBar`, the tempo changes on each bar line (a speed trainer); `bpm` is then its first bar's. */
+  start(bpm: number, meter: number, countIn: boolean, tempoOfBar?: TempoOfBar): void {
     this.stop();
-    this.bpm = bpm;
+    this.bpm = tempoOfBar ? tempoOfBar(0) : bpm;
+    const steady = this.bpm;
+    this.tempoOfBar = tempoOfBar ?? (() => steady);
     this.meter = meter;
     this.nextBeat = 0;
     this.countIn = countIn ? meter : 0;
+    this.bar = countIn ? -1 : 0;
     this.nextTime = this.env.now() + METRO_START_DELAY;
     this.active = true;
     this.loop = startLoop(() => this.tick(), () => this.active, METRO_TICK_MS, this.env.timers);
@@ -54,6 +66,7 @@ export class Metronome {
     this.nextTime += 60 / this.bpm;
     this.nextBeat = (this.nextBeat + 1) % this.meter;
     if (this.countIn > 0) this.countIn--;
+    if (this.nextBeat === 0 && this.countIn === 0) this.bpm = this.tempoOfBar(++this.bar);
   }
 
   tick(): void {
@@ -63,12 +76,11 @@ export class Metronome {
     while (this.nextTime < now) this.advance();
     while (this.nextTime < now + METRO_HORIZON) {
       const beat = this.nextBeat;
-      const countIn = this.countIn;
-      const generation = this.generation;
+      const { countIn, generation, bpm, bar } = this;
       const when = this.nextTime;
       this.env.click(when, beat === 0);
       this.env.later(Math.max(0, (when - now) * 1000), () => {
-        if (this.active && generation === this.generation) this.onBeat(beat, countIn);
+        if (this.active && generation === this.generation) this.onBeat(beat, countIn, bpm, bar);
       });
       this.advance();
     }

@@ -9,8 +9,9 @@ import { playArrangement, setTransportEnv, transport, transportHooks, type Queue
 loadShippedConfig();
 
 /** A context whose clock the test moves, and timers the test fires. */
-function fakeWorld() {
+function fakeWorld(countIn = false) {
   const ctx = { currentTime: 0 };
+  const clicks: { time: number; accent: boolean; now: number }[] = [];
   const intervals = new Map<number, () => void>();
   let nextId = 1;
   const scheduled: { event: RhythmEvent; time: number; now: number }[] = [];
@@ -23,6 +24,8 @@ function fakeWorld() {
     },
     context: () => ctx as unknown as BaseAudioContext,
     settings: () => cleanRhythmSettings({ bpm: 120 }),
+    countIn: () => countIn,
+    click: (_, time, accent) => clicks.push({ time, accent, now: ctx.currentTime }),
     scheduleEvent: (_, event, time) => {
       if (failWith) throw failWith;
       scheduled.push({ event, time, now: ctx.currentTime });
@@ -38,6 +41,7 @@ function fakeWorld() {
   return {
     ctx,
     intervals,
+    clicks,
     scheduled,
     prepared,
     fail: (error: Error) => (failWith = error),
@@ -120,6 +124,38 @@ describe('transport', () => {
     world.advance(0.035);
     expect(world.scheduled).toHaveLength(before);
     expect(world.intervals.size).toBe(0);
+    expect(log).toEqual(['stopped null', 'stopped song']);
+  });
+
+  it('counts in one bar on the audio clock: the first chord one bar after the first click, no mark before it', () => {
+    const world = fakeWorld(true);
+    playArrangement(FOUR_CHORDS, 'progression');
+    const t = transport!;
+    while (transport === t && world.ctx.currentTime < 2.5) world.advance(0.035);
+    const first = world.clicks[0].time;
+    expect(world.clicks.map((c) => [c.time - first, c.accent])).toEqual([[0, true], [0.5, false], [1, false], [1.5, false]]);
+    for (const click of world.clicks) {
+      expect(click.time).toBeGreaterThanOrEqual(click.now);
+      expect(click.time).toBeLessThan(click.now + SCHEDULE_HORIZON);
+    }
+    // 120 BPM in 4/4: one bar is 2 s.
+    expect(world.scheduled[0].time).toBe(first + 2);
+    expect(Math.min(...world.scheduled.map((s) => s.time))).toBe(first + 2);
+    expect(marks).toEqual([0]);
+  });
+
+  it('stops the whole playback on a stop during the count-in', () => {
+    const world = fakeWorld(true);
+    playArrangement(FOUR_CHORDS, 'song');
+    for (let i = 0; i < 20; i++) world.advance(0.035);
+    expect(world.clicks.length).toBeGreaterThan(0);
+    const clicked = world.clicks.length;
+    stop();
+    for (let i = 0; i < 100; i++) world.advance(0.035);
+    expect(world.clicks).toHaveLength(clicked);
+    expect(world.scheduled).toEqual([]);
+    expect(marks).toEqual([]);
+    expect(transport).toBeNull();
     expect(log).toEqual(['stopped null', 'stopped song']);
   });
 

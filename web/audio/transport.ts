@@ -10,6 +10,7 @@ import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
+import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from './count-in';
 import { frenchError } from '../shell/error-words';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
@@ -40,6 +41,9 @@ export interface Transport {
   beatSec: number;
   chordIndex: number;
   rhythmIndex: number;
+  /** The count-in's clicks, before `started`; none without a count-in. */
+  clicks: CountClick[];
+  clickCursor: number;
   timer: Loop | null;
   /** The notes still being made ahead of their time. */
   preparing: Loop;
@@ -77,6 +81,9 @@ export interface TransportEnv {
   context(): BaseAudioContext | null;
   settings(): RhythmSettings;
   scheduleEvent(ctx: BaseAudioContext, event: RhythmEvent, time: number, settings: RhythmSettings): void;
+  /** Whether a one-bar count-in comes first. */
+  countIn(): boolean;
+  click(ctx: BaseAudioContext, time: number, accent: boolean): void;
   /** Makes the plan's notes ready (see `prepareVoices`). */
   prepare(ctx: BaseAudioContext, notes: readonly PlannedNote[], timers: Timers): Loop;
   timers: Timers;
@@ -88,6 +95,8 @@ const browserEnv: TransportEnv = {
   context: audio,
   settings: rhythmSettings,
   scheduleEvent: k33ScheduleRhythmEvent,
+  countIn: countInChosen,
+  click: clickSound,
   prepare: prepareVoices,
   timers: browserTimers,
   stopAll: stop,
@@ -132,6 +141,7 @@ export function transportTick(): void {
   if (!t || !t.playing) return;
   const now = t.ctx.currentTime;
   try {
+    t.clickCursor = scheduleAhead(t.clicks, t.clickCursor, (click) => click.time, now + SCHEDULE_HORIZON, (click, time) => env.click(t.ctx, time, click.accent));
     t.cursor = scheduleAhead(
       t.events,
       t.cursor,
@@ -145,6 +155,8 @@ export function transportTick(): void {
     transportHooks.message.run(`Audio indisponible : ${frenchError(error)}`);
     return;
   }
+  // The displays start counting at the first real beat.
+  if (now < t.started) return;
   const elapsed = Math.max(0, (now - t.started) / t.beatSec);
   const mark: TransportMark = { transport: t, index: activeIndex(t, elapsed), cell: Math.floor(2 * elapsed) % 8, elapsed };
   if (mark.index !== t.chordIndex || mark.cell !== t.rhythmIndex) {
@@ -174,6 +186,8 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
   const beatSec = 60 / settings.bpm;
   // The notes first, then the start time: their synthesis takes time.
   const preparing = env.prepare(ctx, plannedStrokes(plan.events, (event) => event.beat * beatSec), env.timers);
+  const first = ctx.currentTime + START_DELAY;
+  const clicks = env.countIn() ? countInClicks(first, beatSec) : [];
   const t: Transport = {
     ctx,
     queue,
@@ -181,7 +195,9 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
     settings,
     ...plan,
     cursor: 0,
-    started: ctx.currentTime + START_DELAY,
+    clicks,
+    clickCursor: 0,
+    started: first + (clicks.length ? COUNT_IN_BEATS * beatSec : 0),
     beatSec,
     chordIndex: -1,
     rhythmIndex: -1,

@@ -1,4 +1,5 @@
 // Interval quiz: the intervals, the levels, the draw of a round and the stored score.
+import { isRecord } from '../shell/coerce';
 
 export const EAR22_KEY = 'vonka22.ear.v1';
 
@@ -46,14 +47,56 @@ function pick(n: number, random: () => number): number {
   return Math.min(n - 1, Math.floor(random() * n));
 }
 
-/** A new round at `level`; never the previous round's interval when the level offers another. */
-export function ear22Draw(level: string, previous: Ear22Round | null, random: () => number = Math.random): Ear22Round {
+/** Right answers a missed interval still owes before it leaves the review. */
+export const EAR22_REVIEW_RIGHTS = 2;
+/** A missed interval is this many times likelier to be drawn than the others. */
+export const EAR22_REVIEW_WEIGHT = 3;
+
+/** Missed intervals by semitones, each with the right answers it still owes. */
+export type Ear22Review = Readonly<Record<string, number>>;
+
+/** An index of `weights` drawn in proportion to them, from `random` (a source in [0, 1)). */
+function pickWeighted(weights: readonly number[], random: () => number): number {
+  const total = weights.reduce((sum, w) => sum + w, 0);
+  let r = random() * total;
+  for (let i = 0; i < weights.length; i++) {
+    if (r < weights[i]) return i;
+    r -= weights[i];
+  }
+  return weights.length - 1;
+}
+
+/**
+ * A new round at `level`, the intervals under review weighted up; never the previous round's interval
+ * when the level offers another: a repeat draws again among the others, in order after it.
+ */
+export function ear22Draw(
+  level: string,
+  previous: Ear22Round | null,
+  random: () => number = Math.random,
+  review: Ear22Review = {},
+): Ear22Round {
   const list = ear22Intervals(level);
-  let index = pick(list.length, random);
+  const weight = (interval: Ear22Interval): number => (review[interval.semitones] ? EAR22_REVIEW_WEIGHT : 1);
+  let index = pickWeighted(list.map(weight), random);
   if (previous && list.length > 1 && list[index].semitones === previous.interval.semitones) {
-    index = (index + 1 + pick(list.length - 1, random)) % list.length;
+    const others = Array.from({ length: list.length - 1 }, (_, k) => (index + 1 + k) % list.length);
+    index = others[pickWeighted(others.map((i) => weight(list[i])), random)];
   }
   return { first: FIRST_LOW + pick(FIRST_SPAN, random), interval: list[index], answered: false };
+}
+
+/** The review after an answer to `asked`: a miss owes two right answers again, a right answer pays one. */
+export function ear22Recall(review: Ear22Review, asked: number, correct: boolean): Ear22Review {
+  const key = String(asked);
+  const owed = correct ? (review[key] ?? 0) - 1 : EAR22_REVIEW_RIGHTS;
+  const { [key]: _, ...rest } = review;
+  return owed > 0 ? { ...rest, [key]: owed } : rest;
+}
+
+/** How many of `level`'s intervals are under review. */
+export function ear22ReviewCount(review: Ear22Review, level: string): number {
+  return ear22Intervals(level).filter((i) => review[i.semitones]).length;
 }
 
 export interface Ear22Stats {
@@ -61,10 +104,11 @@ export interface Ear22Stats {
   total: number;
   streak: number;
   best: number;
+  review: Ear22Review;
 }
 
 export function ear22Zero(): Ear22Stats {
-  return { wins: 0, total: 0, streak: 0, best: 0 };
+  return { wins: 0, total: 0, streak: 0, best: 0, review: {} };
 }
 
 const STAT_MAX = 1_000_000;
@@ -73,15 +117,25 @@ function count(value: unknown): number {
   return Number.isSafeInteger(value) && (value as number) >= 0 && (value as number) <= STAT_MAX ? (value as number) : 0;
 }
 
+/** A stored review keeps only known intervals, each owing one or two right answers. */
+function cleanReview(raw: unknown): Ear22Review {
+  if (!isRecord(raw)) return {};
+  const review: Record<string, number> = {};
+  for (const interval of EAR22_INTERVALS) {
+    const owed = Object.hasOwn(raw, interval.semitones) ? raw[interval.semitones] : undefined;
+    if (Number.isInteger(owed) && (owed as number) >= 1 && (owed as number) <= EAR22_REVIEW_RIGHTS) review[interval.semitones] = owed as number;
+  }
+  return review;
+}
+
 /** Stored or imported statistics made consistent: wins ≤ total, streak ≤ wins, best ≥ streak. */
 export function ear22Clean(raw: unknown): Ear22Stats {
-  if (typeof raw !== 'object' || raw === null || Array.isArray(raw)) return ear22Zero();
-  const r = raw as Record<string, unknown>;
-  const total = count(r.total);
-  const wins = Math.min(count(r.wins), total);
-  const streak = Math.min(count(r.streak), wins);
-  const best = Math.max(count(r.best), streak);
-  return { wins, total, streak, best };
+  if (!isRecord(raw)) return ear22Zero();
+  const total = count(raw.total);
+  const wins = Math.min(count(raw.wins), total);
+  const streak = Math.min(count(raw.streak), wins);
+  const best = Math.max(count(raw.best), streak);
+  return { wins, total, streak, best, review: cleanReview(raw.review) };
 }
 
 /** The statistics after one answer; counters stop at the stored limit so a reload never zeroes them. */
@@ -90,5 +144,5 @@ export function ear22Score(stats: Ear22Stats, correct: boolean): Ear22Stats {
   const total = up(stats.total);
   if (!correct) return { ...stats, total, streak: 0 };
   const streak = up(stats.streak);
-  return { wins: up(stats.wins), total, streak, best: Math.max(stats.best, streak) };
+  return { ...stats, wins: up(stats.wins), total, streak, best: Math.max(stats.best, streak) };
 }

@@ -10,6 +10,8 @@ import {
   ear22Clean,
   ear22Draw,
   ear22Intervals,
+  ear22Recall,
+  ear22ReviewCount,
   ear22Score,
   ear22Zero,
   type Ear22Round,
@@ -35,6 +37,12 @@ function showScore(): void {
   statusLine('ear22Wins')(`Réussites : ${ear22Stats.wins} / ${ear22Stats.total}`);
   statusLine('ear22Streak')(`Série : ${ear22Stats.streak}`);
   statusLine('ear22Best')(`Record : ${ear22Stats.best}`);
+  const review = byId('ear22Review');
+  const due = ear22ReviewCount(ear22Stats.review, level());
+  if (review) {
+    review.hidden = due === 0;
+    review.textContent = `À revoir\u00a0: ${due} ${due > 1 ? 'intervalles' : 'intervalle'}`;
+  }
 }
 
 /** Plays the round's two notes, the second one 0.62 s after the first. */
@@ -49,7 +57,7 @@ export function ear22Sound(): void {
 }
 
 export function ear22Question(): void {
-  ear22Round = ear22Draw(level(), ear22Round);
+  ear22Round = ear22Draw(level(), ear22Round, Math.random, ear22Stats.review);
   setReplay(true);
   const choices = byId('ear22Choices');
   if (choices) {
@@ -74,7 +82,7 @@ export function ear22Answer(semitones: number): void {
   round.answered = true;
   const right = round.interval;
   const correct = semitones === right.semitones;
-  ear22Stats = ear22Score(ear22Stats, correct);
+  ear22Stats = { ...ear22Score(ear22Stats, correct), review: ear22Recall(ear22Stats.review, right.semitones, correct) };
   for (const button of byId('ear22Choices')?.querySelectorAll('button') ?? []) {
     button.disabled = true;
     const value = Number(button.dataset.semitones);
@@ -97,6 +105,7 @@ function changeLevel(): void {
   const choices = byId('ear22Choices');
   if (choices) fill(choices, []);
   feedback('Nouvelle difficulté : lance une question.');
+  showScore();
 }
 
 export function setupEar22(): void {

@@ -4,20 +4,43 @@ import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, statusLine } from '../shell/dom';
 import { coachClock, metroSound, practiceAudio } from './click-voice';
 import { beatDetail, Metronome } from '../audio/metronome';
+import { ladderNextStep, ladderTempo, readLadder, type SpeedLadder } from './speed-ladder';
 import { readMeter, readTempo, stepTempo } from './tempo';
 
 const detail = statusLine('metroDetail');
 const tempoShown = statusLine('metroStatus');
+const ladderShown = statusLine('metroLadderNext');
 let shownBeat = -1;
+/** The ladder the running metronome climbs, null when it keeps one tempo. */
+let climbing: SpeedLadder | null = null;
 
 const metro = new Metronome(
   { now: coachClock, click: metroSound, later: (ms, fn) => void setTimeout(fn, ms), timers: browserTimers },
-  (beat, countIn) => {
+  (beat, countIn, bpm, bar) => {
     shownBeat = beat;
     renderMetroBeats();
     detail(beatDetail(beat, countIn, readMeter(field('metroMeter'))));
+    if (climbing) {
+      tempoShown(`${bpm} BPM`);
+      ladderShown(ladderText(climbing, bar));
+    }
   },
 );
+
+/** The current step and the next one, as the trainer shows them. */
+function ladderText(ladder: SpeedLadder, bar: number): string {
+  const next = ladderNextStep(ladder, bar);
+  const now = ladderTempo(ladder, bar);
+  if (!next) return `Tempo visé atteint\u00a0: ${now} BPM.`;
+  const bars = next.inBars > 1 ? `${next.inBars} mesures` : '1 mesure';
+  return `Tempo actuel\u00a0: ${now} BPM · palier suivant\u00a0: ${next.tempo} BPM dans ${bars}.`;
+}
+
+function fieldLadder(): SpeedLadder {
+  return readLadder(field('metroLadderStart'), field('metroLadderTarget'), field('metroLadderStep'), field('metroLadderBars'));
+}
+
+const ladderChosen = (): boolean => byId<HTMLInputElement>('metroLadder')?.checked ?? false;
 
 function field(id: string): string {
   return byId<HTMLInputElement | HTMLSelectElement>(id)?.value ?? '';
@@ -43,6 +66,7 @@ function writeTempo(bpm: number): void {
 
 export function metroStop(): void {
   metro.stop();
+  climbing = null;
   shownBeat = -1;
   tempoShown(`${fieldTempo()} BPM`);
   detail('Métronome arrêté');
@@ -55,6 +79,14 @@ export function metroStart(): void {
   stopAllPlayers();
   if (!practiceAudio()) {
     detail('Audio indisponible sur cet appareil.');
+    return;
+  }
+  if (ladderChosen()) {
+    const ladder = fieldLadder();
+    climbing = ladder;
+    tempoShown(`${ladder.start} BPM`);
+    ladderShown(ladderText(ladder, 0));
+    metro.start(ladder.start, fieldMeter(), countInChosen(), (bar) => ladderTempo(ladder, bar));
     return;
   }
   const bpm = fieldTempo();
@@ -81,6 +113,12 @@ export function wireMetronome(): void {
   byId('metroPlus')?.addEventListener('click', () => metroTempoChange(5));
   byId('metroBpm')?.addEventListener('change', () => metroTempoChange(0));
   byId('metroMeter')?.addEventListener('change', metroStop);
+  // A ladder changed while it climbs starts again from its new start.
+  for (const id of ['metroLadder', 'metroLadderStart', 'metroLadderTarget', 'metroLadderStep', 'metroLadderBars']) {
+    byId(id)?.addEventListener('change', () => {
+      if (metro.active) metroStart();
+    });
+  }
   // Quitting and any other player's start end the metronome too.
   registerPlayerStop(() => {
     if (metro.active) metroStop();

@@ -13,7 +13,7 @@ const INIT_ORDER = [
 const POST_INIT_ORDER = [
   'ui25Setup', 'arr32Setup', 'k46Setup', 'skipLinkSetup', 'k47Setup', 'academySetup', 'k482SetupNotation', 'k484Setup',
   'k485Setup', 'k486Setup', 'k487Setup', 'k488Setup', 'k49Setup', 'vonkaOutputSetup', 'k497ComposerSetup',
-  'k498TabSetup', 'k499SongsSetup', 'k410Setup', 'k49RefreshNotation',
+  'k498TabSetup', 'k499SongsSetup', 'k410Setup', 'k49RefreshNotation', 'setupCountIn',
 ];
 
 describe('boot order', () => {

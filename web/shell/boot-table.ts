@@ -1,5 +1,6 @@
 // The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
 import { vonkaOutputSetup } from '../audio/output';
+import { setupCountIn } from '../audio/count-in';
 import { setupRhythm } from '../audio/rhythm-panel';
 import { setupSoundStudio } from '../audio/sound-studio';
 import { realSetupUi } from '../audio/sample-banks-panel';
@@ -83,4 +84,5 @@ export const POST_INIT_SETUPS: Setup[] = [
   ['k499SongsSetup', k499SongsSetup],
   ['k410Setup', k410Setup],
   ['k49RefreshNotation', k49RefreshNotation],
+  ['setupCountIn', setupCountIn],
 ];

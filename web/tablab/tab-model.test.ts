@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
-  tab26Blank, tab26Clean, tab26LibraryClean, tab26StatsClean, tab26StepClean, tab27CellMark, tab27PriorFret,
+  tab26Blank, tab26Clean, tab26LibraryClean, tab26RecordClean, tab26StatsClean, TAB26_CLEAN_MAX, tab26StepClean, tab27CellMark, tab27PriorFret,
   tab27ValidTech, type Cell, type Tech, type TabStep,
 } from './tab-model';
 
@@ -47,7 +47,21 @@ describe('riff cleaning', () => {
     expect(library).toHaveLength(39);
     expect(library[0]).toMatchObject({ id: 'a', saved: '2026', riff: { name: 'r', bpm: 88 } });
     expect(tab26LibraryClean({})).toEqual([]);
-    expect(tab26StatsClean({ loops: 1.5, best: 300, sessions: -2 })).toEqual({ loops: 0, best: 200, sessions: 0 });
+    expect(tab26StatsClean({ loops: 1.5, best: 300, sessions: -2 })).toEqual({ loops: 0, best: 200, sessions: 0, clean: {} });
+    expect(tab26StatsClean({ clean: { Riff: 95, Lent: 30, Vite: 250, Faux: '90', ['x'.repeat(81)]: 90 } }).clean).toEqual({ Riff: 95, Vite: 200 });
+    expect(tab26StatsClean({ clean: [90] }).clean).toEqual({});
+  });
+
+  it('keeps the best clean tempo per riff, the most recent riffs last', () => {
+    let stats = tab26StatsClean(null);
+    stats = tab26RecordClean(stats, 'Riff', 80);
+    stats = tab26RecordClean(stats, 'Autre', 70);
+    stats = tab26RecordClean(stats, 'Riff', 75);
+    expect(stats.clean).toEqual({ Autre: 70, Riff: 80 });
+    expect(Object.keys(stats.clean)).toEqual(['Autre', 'Riff']);
+    for (let i = 0; i < TAB26_CLEAN_MAX; i++) stats = tab26RecordClean(stats, `r${i}`, 60);
+    expect(Object.keys(stats.clean)).toHaveLength(TAB26_CLEAN_MAX);
+    expect(stats.clean.Riff).toBeUndefined();
   });
 });
 

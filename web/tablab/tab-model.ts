@@ -31,7 +31,12 @@ export interface TabStats {
   loops: number;
   best: number;
   sessions: number;
+  /** Best tempo of a pass heard clean at the microphone, by riff name. */
+  clean: Record<string, number>;
 }
+
+/** Riffs whose best clean tempo is kept (the most recent ones when more). */
+export const TAB26_CLEAN_MAX = 200;
 
 export const TAB26_STRINGS = 6;
 export const TAB26_MAX_STEPS = 64;
@@ -131,7 +136,20 @@ export function tab26StatsClean(raw: unknown): TabStats {
   const stats = isRecord(raw) ? raw : {};
   const count = (value: unknown, high: number): number =>
     Number.isInteger(value) ? Math.min(high, Math.max(0, value as number)) : 0;
-  return { loops: count(stats.loops, 100000), best: count(stats.best, 200), sessions: count(stats.sessions, 100000) };
+  const clean: Record<string, number> = {};
+  const entries = isRecord(stats.clean) ? Object.entries(stats.clean) : [];
+  for (const [name, tempo] of entries.slice(-TAB26_CLEAN_MAX)) {
+    const bpm = count(tempo, 200);
+    if (bpm >= 40 && name.length <= TAB26_NAME_MAX) clean[name] = bpm;
+  }
+  return { loops: count(stats.loops, 100000), best: count(stats.best, 200), sessions: count(stats.sessions, 100000), clean };
+}
+
+/** The stats after a clean pass of `riff` at `tempo`: its best kept, the most recent riffs last. */
+export function tab26RecordClean(stats: TabStats, riff: string, tempo: number): TabStats {
+  const { [riff]: before = 0, ...others } = stats.clean;
+  const kept = Object.entries(others).slice(-(TAB26_CLEAN_MAX - 1));
+  return { ...stats, clean: { ...Object.fromEntries(kept), [riff]: Math.max(before, Math.min(200, Math.round(tempo))) } };
 }
 
 /** Sounding MIDI note of a fret counted from the capo. */

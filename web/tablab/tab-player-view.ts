@@ -1,5 +1,6 @@
 // The tab player's panels: play head, loop selectors, accompaniment, mix and practice statistics.
 import './tab-player.css';
+import { countInChosen } from '../audio/count-in';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { prog } from '../composer/state';
@@ -11,7 +12,10 @@ import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
 import { tab30Settings } from './solo-expression';
 import { tab29ChooseChords } from './tab-backing-chords';
-import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass } from './tab-player';
+import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { passListener, Recording, type ListenReport } from './tab-listen';
+import { tab26RecordClean } from './tab-model';
+import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass, type PassListener } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds, tab29BackingEvents, tab30SoloActivity, type PassMark } from './tab-player-plan';
 import { tab29ReadPrefs, tab29WritePrefs, type PlaybackPrefs } from './tab-player-prefs';
 import type { TabStep } from './tab-model';
@@ -117,6 +121,8 @@ function showStats(): void {
   text('tab26StatLoops', String(tab26Stats.loops));
   text('tab26StatBest', tab26Stats.best ? tab26Stats.best + ' BPM' : '—');
   text('tab26StatSessions', String(tab26Stats.sessions));
+  const clean = tab26Stats.clean[tab26Riff.name];
+  text('tab26StatClean', clean ? clean + ' BPM' : '—');
 }
 
 function saveStats(): void {
@@ -209,12 +215,97 @@ tab26SetPlayerView({
     saveStats();
   },
   stopped() {
+    endListening();
     setPlayButtons(true);
     text('tab26PlayPos', 'Lecture arrêtée');
     text('tab29ActiveChord', '♬ Prêt à jouer');
     clearMarks();
   },
 });
+
+// "Au micro": the microphone is opened for the practice (or borrowed when already open) and each start
+// takes a ticket, so a stop while permission is asked ends that start.
+let listenTicket = 0;
+let listenTap: { stop(): void } | null = null;
+let openedMicrophone = false;
+const listenResult = statusLine('tab26ListenResult');
+
+function endListening(): void {
+  listenTicket++;
+  listenTap?.stop();
+  listenTap = null;
+  if (openedMicrophone && (microphone.running || microphone.starting)) tunerStop(false);
+  openedMicrophone = false;
+}
+
+function clearMisses(): void {
+  for (const node of document.querySelectorAll('#tab26Grid .tab26-missed')) node.classList.remove('tab26-missed');
+}
+
+function showVerdict({ verdict, steps, tempo, next }: ListenReport): void {
+  clearMisses();
+  const grid = byId('tab26Grid');
+  verdict.notes.forEach((note, i) => {
+    if (note === 'played') return;
+    grid?.querySelectorAll(`.tab26-cell[data-step="${steps[i]}"]`).forEach((cell) => cell.classList.add('tab26-missed'));
+    grid?.querySelectorAll('.tab26-col')[steps[i]]?.classList.add('tab26-missed');
+  });
+  const faults = verdict.total - verdict.played;
+  const missed = faults ? ` · ${faults} ${faults > 1 ? 'notes manquées ou fausses' : 'note manquée ou fausse'}` : '';
+  const extra = verdict.extra ? ` · ${verdict.extra} ${verdict.extra > 1 ? 'notes en trop ou décalées' : 'note en trop ou décalée'}` : '';
+  const tempoText = next > tempo ? `tempo suivant\u00a0: ${next} BPM` : next < tempo ? `tempo ramené à ${next} BPM` : `tempo gardé à ${next} BPM`;
+  listenResult(`${verdict.clean ? '✓ Passage propre' : '✗ Passage à reprendre'} à ${tempo} BPM\u00a0: ${verdict.played} / ${verdict.total} notes entendues${missed}${extra} · ${tempoText}.`);
+  text('tab26PlayTempo', next + ' BPM');
+  if (verdict.clean) {
+    Object.assign(tab26Stats, tab26RecordClean(tab26Stats, tab26Riff.name, tempo));
+    saveStats();
+  }
+}
+
+/** Opens (or borrows) the microphone and taps it; the listener once its first samples came, else null. */
+async function startListening(target: number): Promise<PassListener | null> {
+  endListening();
+  const mine = ++listenTicket;
+  listenResult('Demande d’accès au microphone…');
+  if (!microphone.running) {
+    openedMicrophone = true;
+    try {
+      await tunerStart();
+    } catch {
+      // Told below: the microphone does not run.
+    }
+  }
+  if (mine !== listenTicket) return null;
+  if (!microphone.running) {
+    openedMicrophone = false;
+    listenResult('Microphone indisponible : autorise-le dans le navigateur pour jouer au micro.');
+    return null;
+  }
+  let recording: Recording | null = null;
+  let heard: () => void = () => undefined;
+  const first = new Promise<void>((resolve) => {
+    heard = resolve;
+  });
+  const tap = await microphone.tap((block, time) => {
+    recording?.push(block, time);
+    heard();
+  });
+  if (mine !== listenTicket) {
+    tap?.stop();
+    return null;
+  }
+  if (!tap) {
+    endListening();
+    listenResult('Le jeu au micro n’est pas disponible avec ce microphone.');
+    return null;
+  }
+  recording = new Recording(tap.sampleRate);
+  listenTap = tap;
+  await first;
+  if (mine !== listenTicket) return null;
+  listenResult('Micro actif : joue le passage à partir de la première colonne.');
+  return passListener(tap, recording, { step: 5, min: 40, max: target }, showVerdict);
+}
 
 /** Steps to play once instead of the riff (an A/B listening), from `first` to `last`. */
 export interface Preview {
@@ -224,7 +315,7 @@ export interface Preview {
 }
 
 /** Plays the riff between the loop selectors, or a preview once, with the accompaniment when it is on. */
-export function tab26PlayRiff(practice: boolean, preview?: Preview): void {
+export function tab26PlayRiff(practice: boolean, preview?: Preview, listen?: PassListener): void {
   const composer = prefs.backing && followsComposer() ? prog : null;
   const tempo = composer ? (composerTempo() ?? tab26Riff.bpm) : tab26Riff.bpm;
   const accelerate = practice && (input('tab26Accelerate')?.checked ?? false);
@@ -232,6 +323,8 @@ export function tab26PlayRiff(practice: boolean, preview?: Preview): void {
   const settings = rhythmSettings();
   tab26Play({
     practice,
+    countIn: !preview && countInChosen(),
+    listen,
     looping: !preview && (practice || (input('tab26LoopEnabled')?.checked ?? false)),
     accelerate,
     target: Math.max(tempo, Math.min(200, typedTarget)),
@@ -281,8 +374,34 @@ export function tab29Setup(): void {
   showStats();
   tab26LinkBounds('tab26LoopA', 'tab26LoopB');
   on('tab26Play', 'click', () => tab26PlayRiff(false));
-  on('tab26Practice', 'click', () => tab26PlayRiff(true));
-  on('tab26Stop', 'click', () => tab26Stop());
+  on('tab26Practice', 'click', () => {
+    if (!(input('tab26Listen')?.checked ?? false)) {
+      tab26PlayRiff(true);
+      return;
+    }
+    tab26Stop(false);
+    setPlayButtons(false);
+    const typed = Number(input('tab26Target')?.value) || 120;
+    void startListening(Math.max(40, Math.min(200, typed))).then((listener) => {
+      if (listener) tab26PlayRiff(true, undefined, listener);
+      else if (!tab26Playing()) setPlayButtons(true);
+    });
+  });
+  microphoneReleased.add(() => {
+    if (!listenTap) return;
+    listenTap = null;
+    openedMicrophone = false;
+    tab26Stop(false);
+    listenResult('Micro coupé : le jeu au micro s’arrête.');
+  });
+  on('tab26Stop', 'click', () => {
+    // A stop while the microphone is being asked for ends that start too.
+    if (!tab26Playing() && listenTicket) {
+      endListening();
+      setPlayButtons(true);
+    }
+    tab26Stop();
+  });
   on('tab29PlayTogether', 'click', () => playWith(true));
   on('tab29PlaySolo', 'click', () => playWith(false));
   for (const id of ['tab29Backing', 'tab29ChordSource', 'tab29BackingGuitar', 'tab29BackingBass', 'tab29BackingDrums',

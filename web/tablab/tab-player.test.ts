@@ -98,6 +98,34 @@ describe('tab player on a fake clock', () => {
     expect(tab26Playing()).toBe(false);
   });
 
+  it('counts in one bar before the first pass only: the first note one bar after the first click', () => {
+    const w = world();
+    tab26Play(request({ countIn: true, practice: true, looping: true }), w.env);
+    // No column shows during the count-in: the bar ends at 0.09 + 2 s.
+    w.run(2.05);
+    expect(w.log).toEqual([]);
+    w.run(5);
+    const clicks = w.ctx.of('oscillator').map((o) => o.started!);
+    expect(clicks.map((t) => t - clicks[0])).toEqual([0, 0.5, 1, 1.5].map((t) => expect.closeTo(t, 9)));
+    expect(w.ctx.of('oscillator').map((o) => (o as unknown as { frequency: { value: number } }).frequency.value)).toEqual([1100, 780, 780, 780]);
+    // 120 BPM: the bar lasts 2 s; the second pass starts without one.
+    expect(w.ctx.made[0].source.started! - clicks[0]).toBeCloseTo(2, 9);
+    expect(w.passTempos.length).toBeGreaterThan(1);
+  });
+
+  it('stops everything on a stop during the count-in', () => {
+    const w = world();
+    tab26Play(request({ countIn: true }), w.env);
+    w.run(0.6);
+    tab26Stop();
+    expect(tab26Playing()).toBe(false);
+    w.run(5);
+    expect(w.ctx.made).toHaveLength(0);
+    expect(w.ctx.of('oscillator').length).toBeLessThan(4);
+    expect(w.log).toEqual(['stopped', '■ Lecture arrêtée.']);
+    expect(w.ctx.state).toBe('closed');
+  });
+
   it('refuses bounds out of order and stops', () => {
     const w = world();
     tab26Play(request({ pass: () => null }), w.env);

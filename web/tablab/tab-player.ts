@@ -2,6 +2,7 @@
 // One look-ahead loop schedules each event once, marks the playing step when the audio clock reaches it
 // and ends the pass; timers are injected so tests run it on a fake clock.
 import { bassStroke } from '../audio/bass';
+import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../audio/count-in';
 import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
@@ -39,8 +40,24 @@ export interface Pass {
   backing: BackingEvent[];
 }
 
+/** A listener that judges each pass and sets the next one's tempo; the learner plays the solo. */
+export interface PassListener {
+  /** Seconds from now to a pass's start on the player's clock `ctx`. */
+  lead(ctx: BaseAudioContext, first: boolean): number;
+  /** A pass is laid out to start at `start` on the player's clock. */
+  begin(pass: Pass, tempo: number, ctx: BaseAudioContext, start: number): void;
+  /** Seconds after a pass's end before it is judged: its last notes must be in the recording. */
+  readonly tail: number;
+  /** Judges the pass played at `tempo`; the tempo of the next one. */
+  judge(tempo: number): number;
+}
+
 export interface PlayRequest {
   practice: boolean;
+  /** A one-bar count-in before the first pass. */
+  countIn?: boolean;
+  /** With a listener, the solo stays silent and each pass's tempo comes from its judgement. */
+  listen?: PassListener;
   looping: boolean;
   accelerate: boolean;
   /** Tempo the acceleration stops at. */
@@ -74,6 +91,10 @@ interface Running {
   items: Item[];
   cursor: number;
   markCursor: number;
+  /** While a pass waits for its judgement, the clock time it is judged at. */
+  judgeAt: number | null;
+  clicks: CountClick[];
+  clickCursor: number;
 }
 
 let running: Running | null = null;
@@ -126,8 +147,16 @@ function beginPass(run: Running): boolean {
   // The notes first, then the start time: their synthesis takes time.
   run.preparing?.cancel();
   run.preparing = run.env.prepare(run.ctx, passNotes(pass, run.tempo));
-  run.start = run.ctx.currentTime + TAB26_LEAD;
-  const items: Item[] = [...pass.plan.notes.map((note) => ({ note })), ...pass.backing.map((event) => ({ event }))];
+  const listen = run.request.listen;
+  const first = run.passes === 0;
+  const beat = 60 / run.tempo;
+  const bar = first && run.request.countIn ? COUNT_IN_BEATS * beat : 0;
+  run.start = run.ctx.currentTime + Math.max(TAB26_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0);
+  run.clicks = bar ? countInClicks(run.start - bar, beat) : [];
+  run.clickCursor = 0;
+  listen?.begin(pass, run.tempo, run.ctx, run.start);
+  const solo = listen ? [] : pass.plan.notes.map((note) => ({ note }));
+  const items: Item[] = [...solo, ...pass.backing.map((event) => ({ event }))];
   run.items = items
     .map((item) => ({ item, time: itemTime(run, item) }))
     .sort((a, b) => a.time - b.time)
@@ -146,7 +175,15 @@ function endPass(run: Running): void {
     view?.status('✓ Riff terminé (' + passes + ' passage).');
     return;
   }
+  if (run.request.listen) {
+    run.judgeAt = run.ctx.currentTime + run.request.listen.tail;
+    return;
+  }
   if (run.request.accelerate) run.tempo = Math.min(run.request.target, run.tempo + 5);
+  nextPass(run);
+}
+
+function nextPass(run: Running): void {
   view?.status('↻ Boucle ' + run.passes + ' terminée · ' + run.tempo + ' BPM · appuie sur Arrêter pour finir.');
   beginPass(run);
 }
@@ -154,6 +191,14 @@ function endPass(run: Running): void {
 function tick(run: Running): void {
   if (running !== run) return;
   const now = run.ctx.currentTime;
+  run.clickCursor = scheduleAhead(run.clicks, run.clickCursor, (click) => click.time, now + SCHEDULE_HORIZON, (click, time) => clickSound(run.ctx, time, click.accent));
+  if (run.judgeAt !== null) {
+    if (now < run.judgeAt || !run.request.listen) return;
+    run.judgeAt = null;
+    run.tempo = run.request.listen.judge(run.tempo);
+    if (running === run) nextPass(run);
+    return;
+  }
   run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
   const marks = run.pass.plan.marks;
   while (run.markCursor < marks.length && run.start + marks[run.markCursor].time <= now) {
@@ -182,7 +227,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   const run: Running = {
     ctx, loop: null, preparing: null, env, request, tempo: request.tempo, passes: 0,
     pass: { steps: [], plan: { notes: [], marks: [], offset: 0, beats: 0, end: 0 }, backing: [] },
-    start: 0, items: [], cursor: 0, markCursor: 0,
+    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null, clicks: [], clickCursor: 0,
   };
   running = run;
   view?.started(request.practice);

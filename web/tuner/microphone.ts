@@ -91,6 +91,44 @@ function isPermissionRefusal(error: unknown): boolean {
   return name === 'NotAllowedError' || name === 'PermissionDeniedError';
 }
 
+/** Every captured sample, for a listener that needs them all (a practice pass being judged). */
+export interface SampleTap {
+  readonly sampleRate: number;
+  /** The capture's clock, in seconds. */
+  now(): number;
+  stop(): void;
+}
+
+/** A block of samples and the capture clock's time of its first one. */
+export type SampleSink = (block: Float32Array, time: number) => void;
+
+const TAP_BLOCK = 2048;
+const TAP_PROCESSOR = 'vonka-sample-tap';
+
+// Gathers the render quanta into blocks and posts each with the sample-clock frame of its first sample.
+const TAP_SOURCE = `registerProcessor('${TAP_PROCESSOR}', class extends AudioWorkletProcessor {
+  constructor() { super(); this.block = new Float32Array(${TAP_BLOCK}); this.filled = 0; this.frame = 0; }
+  process(inputs) {
+    const input = inputs[0] && inputs[0][0];
+    if (!input) return true;
+    if (this.filled === 0) this.frame = currentFrame;
+    this.block.set(input, this.filled);
+    this.filled += input.length;
+    if (this.filled >= ${TAP_BLOCK}) {
+      this.port.postMessage({ block: this.block, frame: this.frame }, [this.block.buffer]);
+      this.block = new Float32Array(${TAP_BLOCK});
+      this.filled = 0;
+    }
+    return true;
+  }
+});`;
+
+let tapUrl: string | null = null;
+function tapModuleUrl(): string {
+  tapUrl ??= URL.createObjectURL(new Blob([TAP_SOURCE], { type: 'text/javascript' }));
+  return tapUrl;
+}
+
 export interface Microphone {
   readonly running: boolean;
   readonly starting: boolean;
@@ -104,6 +142,8 @@ export interface Microphone {
   hidden(): void;
   /** The page is being unloaded. */
   unloading(): void;
+  /** Taps the running capture; null when none runs in the page (stopped, or the Android host's). */
+  tap(sink: SampleSink): Promise<SampleTap | null>;
 }
 
 export function createMicrophone(deps: MicrophoneDeps): Microphone {
@@ -272,6 +312,35 @@ export function createMicrophone(deps: MicrophoneDeps): Microphone {
     },
     hidden() {
       if (running) stop(true);
+    },
+    async tap(sink) {
+      const opened = session;
+      const { ctx, source } = opened ?? {};
+      if (!running || !ctx || !source || ctx.state === 'closed') return null;
+      try {
+        await ctx.audioWorklet.addModule(tapModuleUrl());
+      } catch {
+        return null;
+      }
+      if (session !== opened || !running) return null;
+      // The worklet runs on the audio thread, so a busy page loses no block; its output stays silent.
+      const node = new AudioWorkletNode(ctx, TAP_PROCESSOR, { numberOfInputs: 1, numberOfOutputs: 0 });
+      node.port.onmessage = (event: MessageEvent<{ block: Float32Array; frame: number }>) =>
+        sink(event.data.block, event.data.frame / ctx.sampleRate);
+      source.connect(node);
+      return {
+        sampleRate: ctx.sampleRate,
+        now: () => ctx.currentTime,
+        stop() {
+          node.port.onmessage = null;
+          node.port.close();
+          try {
+            source.disconnect(node);
+          } catch {
+            // The capture already closed.
+          }
+        },
+      };
     },
     unloading() {
       if (running || starting) stop(false);
