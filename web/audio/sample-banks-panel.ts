@@ -29,7 +29,7 @@ async function loadChosenFiles(input: HTMLInputElement): Promise<void> {
     const { count, stored } = await loadBank(bank, files);
     mixerSetStatus(filesLoadedText(count, bank, stored));
   } catch (error) {
-    mixerSetStatus(`Banque : ${errorMessage(error)}`);
+    mixerSetStatus(`Banque : ${errorMessage(error)}`);
   }
   realAudioPreviewState();
 }
@@ -42,7 +42,7 @@ function wireFileInput(buttonId: string, inputId: string): void {
 }
 
 function installAgain(): void {
-  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${errorMessage(error)}`));
+  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${errorMessage(error)}`));
 }
 
 export function realSetupUi(): void {

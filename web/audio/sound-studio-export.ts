@@ -76,10 +76,10 @@ export async function exportWave(): Promise<void> {
       exportStatus('Choisis le dossier où enregistrer le fichier WAV.');
     } else {
       fileDownload(name, bytes, 'audio/wav');
-      exportStatus(`✓ Export WAV créé : ${name}`);
+      exportStatus(`✓ Export WAV créé : ${name}`);
     }
   } catch (error) {
-    exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
+    exportStatus(`Impossible de générer le WAV : ${error instanceof Error ? error.message : String(error)}`);
   } finally {
     busy = false;
     if (button) button.disabled = false;

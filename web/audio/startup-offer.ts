@@ -39,11 +39,11 @@ async function install(): Promise<void> {
   try {
     await realInstallOfficialBanks(true);
   } catch (error) {
-    offerStatus(`Installation impossible : ${errorMessage(error)}`);
+    offerStatus(`Installation impossible : ${errorMessage(error)}`);
   }
   const present = presentBanks();
   if (present === 3) {
-    setButton(laterButton(), "Continuer dans Vonk'a");
+    setButton(laterButton(), "Continuer dans Vonk’a");
     const done = installButton();
     if (done) {
       done.disabled = false;

@@ -136,7 +136,7 @@ export function transportTick(): void {
   } catch (error) {
     env.stopAll();
     // After the stop, whose own sentence would hide the cause.
-    transportHooks.message.run(`Audio indisponible : ${error instanceof Error ? error.message : String(error)}`);
+    transportHooks.message.run(`Audio indisponible : ${error instanceof Error ? error.message : String(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - t.started) / t.beatSec);

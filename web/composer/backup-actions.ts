@@ -14,7 +14,7 @@ export const backupFlush = hookList();
 
 export const BACKUP_FILE = 'vonka_4_9_13_sauvegarde_complete.json';
 export const RESTORE_QUESTION =
-  'Restaurer cette sauvegarde ? Les projets, progrès, réglages et notes actuellement enregistrés sur cet appareil seront remplacés.';
+  'Restaurer cette sauvegarde ? Les projets, progrès, réglages et notes actuellement enregistrés sur cet appareil seront remplacés.';
 
 /** The dashboard's line, and the settings page's when it is there. */
 export function backupStatus(text: string): void {
@@ -56,7 +56,7 @@ export function dash21Backup(): void {
     fileDownload(BACKUP_FILE, text, 'application/json');
     backupStatus('✓ Sauvegarde complète demandée. Conserve le fichier dans un emplacement sûr.');
   } catch (error) {
-    backupStatus(`Sauvegarde impossible : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Sauvegarde impossible : ${error instanceof Error ? error.message : String(error)}`);
   }
 }
 
@@ -82,9 +82,9 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
       return false;
     }
     const failure = writeBackup(env.store, check.values, JSON.stringify(check.project));
-    if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
+    if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
   } catch (error) {
-    backupStatus(`Restauration impossible : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Restauration impossible : ${error instanceof Error ? error.message : String(error)}`);
     return false;
   }
   env.reload();
@@ -93,7 +93,7 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
 
 export async function dash21ImportFile(file: File | null | undefined, env: RestoreEnv = pageEnv()): Promise<boolean> {
   if (!file || file.size > BACKUP_MAX_BYTES) {
-    backupStatus('Fichier trop volumineux : maximum 12 Mo.');
+    backupStatus('Fichier trop volumineux : maximum 12 Mo.');
     return false;
   }
   let text: string;
@@ -116,9 +116,9 @@ export function finishPendingRestore(): void {
   try {
     JSON.parse(text);
   } catch (error) {
-    backupStatus(`Projet courant non restauré : ${error instanceof Error ? error.message : String(error)}`);
+    backupStatus(`Projet courant non restauré : ${error instanceof Error ? error.message : String(error)}`);
     return;
   }
   const result = loadProjectText(text, { confirmed: true });
-  backupStatus(result.outcome === 'refused' ? `Projet courant non restauré : ${result.reason}` : '✓ Données restaurées depuis la sauvegarde.');
+  backupStatus(result.outcome === 'refused' ? `Projet courant non restauré : ${result.reason}` : '✓ Données restaurées depuis la sauvegarde.');
 }

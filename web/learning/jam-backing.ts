@@ -74,7 +74,7 @@ function tick(): void {
     b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
-    view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
+    view.failed(`Problème audio : ${error instanceof Error ? error.message : String(error)}`);
     return;
   }
   view.progress();

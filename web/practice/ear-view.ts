@@ -32,9 +32,9 @@ function setReplay(enabled: boolean): void {
 }
 
 function showScore(): void {
-  statusLine('ear22Wins')(`Réussites : ${ear22Stats.wins} / ${ear22Stats.total}`);
-  statusLine('ear22Streak')(`Série : ${ear22Stats.streak}`);
-  statusLine('ear22Best')(`Record : ${ear22Stats.best}`);
+  statusLine('ear22Wins')(`Réussites : ${ear22Stats.wins} / ${ear22Stats.total}`);
+  statusLine('ear22Streak')(`Série : ${ear22Stats.streak}`);
+  statusLine('ear22Best')(`Record : ${ear22Stats.best}`);
 }
 
 /** Plays the round's two notes, the second one 0.62 s after the first. */
@@ -82,11 +82,11 @@ export function ear22Answer(semitones: number): void {
     else if (value === semitones) button.classList.add('incorrect');
   }
   const opening = correct
-    ? '✓ Bonne réponse ! '
-    : 'Essaie de reconnaître la distance entre les deux notes. Réponse : ';
+    ? '✓ Bonne réponse ! '
+    : 'Essaie de reconnaître la distance entre les deux notes. Réponse : ';
   let text = `${opening}${right.label} (${right.explain}). Lance une nouvelle question.`;
   // A refused write must not read as a kept score: the answer stays, followed by the warning.
-  if (!writeStored(EAR22_KEY, ear22Stats)) text += ' Stockage indisponible : exporte une sauvegarde globale.';
+  if (!writeStored(EAR22_KEY, ear22Stats)) text += ' Stockage indisponible : exporte une sauvegarde globale.';
   feedback(text);
   showScore();
 }
@@ -96,7 +96,7 @@ function changeLevel(): void {
   setReplay(false);
   const choices = byId('ear22Choices');
   if (choices) fill(choices, []);
-  feedback('Nouvelle difficulté : lance une question.');
+  feedback('Nouvelle difficulté : lance une question.');
 }
 
 export function setupEar22(): void {

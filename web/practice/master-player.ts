@@ -113,7 +113,7 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   try {
     ctx = env.newContext();
   } catch (error) {
-    view.status('Lecture indisponible : ' + (error instanceof Error ? error.message : String(error)));
+    view.status('Lecture indisponible : ' + (error instanceof Error ? error.message : String(error)));
     return false;
   }
   const items = masterTimeline(sequence, bpm, ctx.currentTime + MASTER24_LEAD);

@@ -92,7 +92,7 @@ function tick(): void {
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
-    view?.status(`Erreur audio : ${message(error)}`);
+    view?.status(`Erreur audio : ${message(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - s.start) / s.beatSec);
@@ -125,7 +125,7 @@ export function arr32Play(): void {
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
-    view?.status(`Lecture impossible : ${message(error)}`);
+    view?.status(`Lecture impossible : ${message(error)}`);
   }
 }
 
@@ -157,9 +157,9 @@ export async function arr32Export(): Promise<void> {
       }
     }, (fraction) => view?.progress(fraction));
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
-    view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
+    view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
-    view?.status(`Export impossible : ${message(error)}`);
+    view?.status(`Export impossible : ${message(error)}`);
   } finally {
     arr32State.exporting = false;
     view?.exporting(false);

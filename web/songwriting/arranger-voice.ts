@@ -99,6 +99,6 @@ export function arr32Schedule(ctx: BaseAudioContext, event: Arr32Event, t: numbe
         drumHit(ctx, event.kind, t, 0.66 * back);
     }
   } catch (error) {
-    throw new Error(`Erreur de rendu ${event.kind} : ${error instanceof Error ? error.message : String(error)}`);
+    throw new Error(`Erreur de rendu ${event.kind} : ${error instanceof Error ? error.message : String(error)}`);
   }
 }

@@ -42,11 +42,11 @@ function open(index: number): void {
   tab26Stop();
   tab26ReplaceRiff(entry.riff);
   tab26ApplyRiff();
-  tab26LibStatus('✓ « ' + entry.riff.name + ' » ouvert.');
+  tab26LibStatus('✓ « ' + entry.riff.name + ' » ouvert.');
 }
 
 function remove(index: number): void {
-  if (!tab26Library[index] || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
+  if (!tab26Library[index] || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
   const before = [...tab26Library];
   tab26Library.splice(index, 1);
   storeLibrary(before);
@@ -65,14 +65,14 @@ export function tab26DrawLibrary(): void {
   fill(list, tab26Library.map((entry, index) => el('li', { class: 'tab26-lib-row' }, [
     el('span', { class: 'tab26-lib-name', text: entry.riff.name }),
     el('span', { class: 'muted', text: tab26EntrySummary(entry.riff) }),
-    el('button', { text: 'Ouvrir', attrs: { type: 'button', 'aria-label': 'Ouvrir « ' + entry.riff.name + ' »' }, on: { click: () => open(index) } }),
-    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + entry.riff.name + ' »' }, on: { click: () => remove(index) } }),
+    el('button', { text: 'Ouvrir', attrs: { type: 'button', 'aria-label': 'Ouvrir « ' + entry.riff.name + ' »' }, on: { click: () => open(index) } }),
+    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + entry.riff.name + ' »' }, on: { click: () => remove(index) } }),
   ])));
 }
 
 export function tab26PresetApply(key: string): void {
   if (tab26HasNotes(tab26Riff)
-    && !confirmAction('Remplacer la tablature actuelle par ce modèle ? Pense à enregistrer ton riff.')) return;
+    && !confirmAction('Remplacer la tablature actuelle par ce modèle ? Pense à enregistrer ton riff.')) return;
   tab26Stop();
   tab26ReplaceRiff(tab26PresetRiff(key));
   tab26ApplyRiff();

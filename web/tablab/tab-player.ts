@@ -157,7 +157,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
     ctx = env.newContext();
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
   } catch (error) {
-    view?.status('Impossible de démarrer l’audio : ' + (error instanceof Error ? error.message : String(error)));
+    view?.status('Impossible de démarrer l’audio : ' + (error instanceof Error ? error.message : String(error)));
     return;
   }
   const run: Running = {
