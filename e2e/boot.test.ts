@@ -3,8 +3,9 @@ import { openApp, ROOT_URL, skipWelcome, useApp } from './harness';
 
 const PREVIEW = '#k49ModalPreview span';
 
-describe('page boot', () => {
-  const app = useApp({ welcome: true });
+describe('splash', () => {
+  // The only test that keeps the real hold: test hooks skip it.
+  const app = useApp({ welcome: true, testHooks: false });
 
   it('holds the splash at least 1.9 s, then removes it', async () => {
     const { context, page } = app;
@@ -22,9 +23,14 @@ describe('page boot', () => {
     const dismissedAt = await page.evaluate(() => (window as unknown as { dismissedAt: number }).dismissedAt);
     expect(dismissedAt).toBeGreaterThanOrEqual(1900);
   });
+});
+
+describe('page boot', () => {
+  const app = useApp({ welcome: true });
 
   it('welcomes a first start in the stored notation and keeps the choice', async () => {
     const { context, page } = app;
+    await page.clock.install();
     await context.addInitScript(() => {
       if (!sessionStorage.getItem('seeded')) {
         localStorage.setItem('vonka482.notation', 'fr');
@@ -49,7 +55,8 @@ describe('page boot', () => {
     expect(await page.evaluate(() => [localStorage.getItem('vonka482.notation'), localStorage.getItem('vonka49.notationConfirmed.v1')])).toEqual(['en', '1']);
 
     await openApp(page);
-    await page.waitForTimeout(2600);
+    // Past the moment a first start shows the dialog.
+    await page.clock.runFor(3000);
     expect(await dialog.isVisible()).toBe(false);
   });
 

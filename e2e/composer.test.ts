@@ -1,5 +1,5 @@
 import type { Page } from 'playwright-core';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { openApp, useApp } from './harness';
 
 interface Hooks {
@@ -25,26 +25,35 @@ async function watchHighlight(page: Page): Promise<void> {
   });
 }
 
+/**
+ * In Sol majeur, clicks the degree buttons in order; resolves with the coach's names after the first.
+ * Playback tests take whole bars, so a busy machine's late ticks never skip a chord's highlight.
+ */
+async function buildProgression(page: Page, degrees: number[], beats = '1'): Promise<string[]> {
+  await page.selectOption('#k497Key', '7');
+  await expect.poll(() => page.inputValue('#tonic')).toBe('7');
+  await page.locator('#k497HarmonyGroup > summary').click();
+  await page.locator('#k497Core details > summary').first().click();
+  await page.selectOption('#beats', beats);
+  const degree = (i: number) => page.locator('#degrees button').nth(i).click();
+  await degree(degrees[0]);
+  const afterFirst = await coachNames(page);
+  for (const i of degrees.slice(1)) await degree(i);
+  return afterFirst;
+}
+
 // The road of a typical request: a key, degree buttons, ▶ Écouter, the highlight following the pass.
 describe('composer in the browser', () => {
-  const app = useApp({ perFile: true, testHooks: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
   let page: Page;
-  beforeAll(async () => {
+  beforeEach(async () => {
     page = app.page;
     await openApp(page);
     await page.evaluate(() => document.getElementById('navStudio')!.click());
   });
 
   it('builds a progression from the key’s degree buttons, and the coach follows it', async () => {
-    await page.selectOption('#k497Key', '7');
-    await expect.poll(() => page.inputValue('#tonic')).toBe('7');
-    await page.locator('#k497HarmonyGroup > summary').click();
-    await page.locator('#k497Core details > summary').first().click();
-    await page.selectOption('#beats', '1');
-    const degree = (i: number) => page.locator('#degrees button').nth(i).click();
-    await degree(0);
-    const afterFirst = await coachNames(page);
-    for (const i of [4, 5, 3]) await degree(i);
+    const afterFirst = await buildProgression(page, [0, 4, 5, 3]);
     expect(await cardNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Do · C']);
     expect(await page.textContent('#k33DurationSummary')).toEqual('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
     expect(afterFirst).toEqual(['Do · C', 'Ré · D', 'Mim · Em', 'Lam · Am']);
@@ -53,16 +62,18 @@ describe('composer in the browser', () => {
   });
 
   it('plays the progression once with the highlight advancing, then clears it', async () => {
+    await buildProgression(page, [0, 4, 5, 3], '4');
     await watchHighlight(page);
     await page.click('#play');
     expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours\s: .+\.$/);
-    // Four one-beat entries at 90 BPM: about 2.9 s.
-    await expect.poll(() => playing(page), { timeout: 10000 }).toBe(false);
+    // Four one-bar entries at 90 BPM: about 11 s.
+    await expect.poll(() => playing(page)).toBe(false);
     expect(await page.evaluate(() => (window as unknown as TestWindow).k497Seen)).toEqual([0, 1, 2, 3, -1]);
   });
 
   it('■ Stop ends the pass and closes the shared context', async () => {
-    await page.evaluate(() => delete (window as unknown as TestWindow).k497Ctx);
+    await buildProgression(page, [0, 4, 5, 3], '4');
+    await watchHighlight(page);
     await page.click('#play');
     await expect.poll(() => page.locator('#progression .k497-playing').count()).toBe(1);
     await page.click('#stopAudio');
@@ -72,6 +83,7 @@ describe('composer in the browser', () => {
   });
 
   it('keeps playing when a chord is added, stops on an edit that reorders', async () => {
+    await buildProgression(page, [0, 4, 5, 3], '4');
     await page.click('#play');
     await expect.poll(() => playing(page)).toBe(true);
     await page.locator('#degrees button').nth(1).click();
@@ -84,6 +96,7 @@ describe('composer in the browser', () => {
   });
 
   it('transposes up into a flat key and respells the names', async () => {
+    await buildProgression(page, [4, 0, 5, 3, 1]);
     await page.locator('#k497Core details > summary').nth(1).click();
     await page.click('#transposeUp');
     expect(await cardNames(page)).toEqual(['Mi♭ · Eb', 'La♭ · Ab', 'Fam · Fm', 'Ré♭ · Db', 'Si♭m · Bbm']);

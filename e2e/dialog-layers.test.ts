@@ -8,7 +8,7 @@ const quickOpen = (page: Page) => page.locator('#quick22Overlay').isVisible();
 // Quick access opened over another layer: one Escape closes quick access only, and the focus returns
 // to where it was inside the layer below.
 describe('quick access over another layer', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it.each([
     ['the mobile drawer', 800, '#k46TopToggle', 'k46SideClose', '#k46Backdrop'],

@@ -6,7 +6,7 @@ import { goSidebar, openApp, useApp } from './harness';
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 
 describe('first songs', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('opens the capo song, plays its accompaniment and stops it', async () => {
     const { page } = app;
@@ -32,6 +32,8 @@ describe('first songs', () => {
 
   it('runs the challenge, counts presses and stops its clock when the workspace is left', async () => {
     const { page } = app;
+    await page.clock.install();
+    await openApp(page);
     await goSidebar(page, 'practice5');
     expect(await text(page, 'k410Head')).toBe('ÉTAPE 1 SUR 3 · 1 MINUTE');
     await page.click('#k410Next');
@@ -40,17 +42,19 @@ describe('first songs', () => {
     await page.click('#k410Press');
     await page.click('#k410Press');
     expect(await text(page, 'k410Count')).toEqual('2 changements · record : 0');
-    await expect.poll(() => text(page, 'k410Clock'), { timeout: 5000 }).not.toBe('01:00');
+    await expect.poll(() => text(page, 'k410Clock')).not.toBe('01:00');
     await goSidebar(page, 'firstriff');
     const left = await page.evaluate(() => document.getElementById('k410Clock')?.textContent);
-    await page.waitForTimeout(2200);
+    await page.clock.runFor(3000);
     expect(await text(page, 'k410Clock')).toBe(left);
     expect(await page.isDisabled('#k410Press')).toBe(true);
   });
 
   it('sends a song to the composer at sounding pitch and asks before replacing a progression', async () => {
     const { page } = app;
+    await openApp(page);
     await goSidebar(page, 'firstsongs');
+    await page.getByRole('button', { name: /Perfect/ }).click();
     await page.click('#k499SongCompose');
     await page.locator('#studioWorkspace').waitFor({ state: 'visible' });
     expect(await page.inputValue('#tonic')).toBe('8');

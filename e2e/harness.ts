@@ -1,11 +1,15 @@
 // Browser harness: the real launcher serving the built page, and Debian's Chromium driven by
-// playwright-core with a fresh profile for every test (or every file, with `perFile`).
-import type { BrowserContext, Page } from 'playwright-core';
+// playwright-core. Launcher and browser start once per file; every test gets a fresh browser context,
+// so its storage, page and routes are its own and a failure never leaks into the next test.
+import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
-import { openProfile, PAGE_URL, startLauncher, type Launcher, type Profile as Browser } from '../scripts/local-app.mjs';
+import { openBrowser, PAGE_URL, startLauncher, type Launcher } from '../scripts/local-app.mjs';
 
 export const ROOT_URL = PAGE_URL;
-export type { Browser, Launcher };
+export type { Launcher };
+
+/** A page load on a machine whose cores are busy elsewhere can take far longer than on an idle one. */
+const LOAD_TIMEOUT = 120_000;
 
 /** Marks the welcome dialog as confirmed and declines the sample-bank offer before the page script runs, for tests about something else. */
 export async function skipWelcome(context: BrowserContext): Promise<void> {
@@ -17,8 +21,8 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
 
 /** Opens the page and waits until the boot has finished and the splash is gone. */
 export async function openApp(page: Page): Promise<void> {
-  await page.goto(ROOT_URL);
-  await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+  await page.goto(ROOT_URL, { timeout: LOAD_TIMEOUT });
+  await page.waitForSelector('#start-splash', { state: 'detached', timeout: LOAD_TIMEOUT });
 }
 
 /** Clicks a sidebar button, unfolding its group first when it sits in a closed one. */
@@ -34,80 +38,88 @@ export async function goSidebar(page: Page, target: string): Promise<void> {
 export interface AppOptions {
   /** Leaves the welcome dialog to the page; by default it is marked as confirmed. */
   welcome?: boolean;
-  /** Exposes `window.vonkaTest` to the page. */
+  /** Exposes `window.vonkaTest` and skips the splash hold; on unless set to false. */
   testHooks?: boolean;
   /** Chromium flags for every browser of the file. */
   browserArgs?: string[];
-  /** One launcher and browser for the whole file, its tests carrying on in the same page. */
-  perFile?: boolean;
-  /** No browser until the test calls `app.open` with its own flags. */
+  /** No page until the test calls `app.open` with its own flags. */
   browser?: false;
 }
 
 export interface App {
   readonly launcher: Launcher;
-  readonly browser: Browser;
   readonly context: BrowserContext;
   readonly page: Page;
-  /** Replaces the browser by a fresh one with `extraArgs` added to the file's flags; resolves with its page. */
+  /** Replaces the test's page by one in a fresh context; with `extraArgs`, in a browser of its own with those flags added. */
   open(extraArgs?: string[]): Promise<Page>;
 }
 
+interface Session {
+  context: BrowserContext;
+  page: Page;
+  /** A browser started for this session's own flags, closed with it. */
+  own?: Browser;
+}
+
 /**
- * Registers the hooks that start the launcher and a browser before each test (or once, with `perFile`)
- * and end both after it. The page is not loaded: tests add their init scripts first, then `openApp`.
+ * Registers the hooks: the launcher and a browser for the whole file, a fresh context for each test.
+ * The page is not loaded: tests add their init scripts first, then `openApp`. A test that ended the
+ * launcher gets a new one for the next test.
  */
 export function useApp(options: AppOptions = {}): App {
   let launcher: Launcher | undefined;
-  let browser: Browser | undefined;
+  let shared: Browser | undefined;
+  let session: Session | undefined;
 
-  async function closeBrowser(): Promise<void> {
-    const closing = browser;
-    browser = undefined;
-    await closing?.close();
-  }
-
-  async function open(extraArgs: string[] = []): Promise<Page> {
-    await closeBrowser();
-    browser = await openProfile([...(options.browserArgs ?? []), ...extraArgs]);
-    if (!options.welcome) await skipWelcome(browser.context);
-    if (options.testHooks) await browser.context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
-    return browser.page;
-  }
-
-  async function setUp(): Promise<void> {
-    launcher = await startLauncher();
-    if (options.browser !== false) await open();
-  }
-
-  async function tearDown(): Promise<void> {
+  async function closeSession(): Promise<void> {
+    const closing = session;
+    session = undefined;
     try {
-      await closeBrowser();
+      await closing?.context.close();
     } finally {
-      await launcher?.stop();
-      launcher = undefined;
+      await closing?.own?.close();
     }
   }
 
-  if (options.perFile) {
-    beforeAll(setUp);
-    afterAll(tearDown);
-  } else {
-    beforeEach(setUp);
-    afterEach(tearDown);
+  async function open(extraArgs: string[] = []): Promise<Page> {
+    await closeSession();
+    const own = extraArgs.length ? await openBrowser([...(options.browserArgs ?? []), ...extraArgs]) : undefined;
+    shared ??= own ? undefined : await openBrowser(options.browserArgs);
+    const context = await (own ?? shared!).newContext({ viewport: { width: 1280, height: 900 } });
+    context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
+    session = { context, page: await context.newPage(), own };
+    if (!options.welcome) await skipWelcome(context);
+    if (options.testHooks !== false) await context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
+    return session.page;
   }
 
-  const opened = (): Browser => {
-    if (!browser) throw new Error('no browser open: call app.open() first');
-    return browser;
+  beforeAll(async () => {
+    launcher = await startLauncher();
+  });
+  beforeEach(async () => {
+    if (launcher?.process.exitCode !== null || launcher.process.signalCode !== null) launcher = await startLauncher();
+    if (options.browser !== false) await open();
+  });
+  afterEach(closeSession);
+  afterAll(async () => {
+    try {
+      await closeSession();
+      await shared?.close();
+    } finally {
+      shared = undefined;
+      await launcher?.stop();
+      launcher = undefined;
+    }
+  });
+
+  const opened = (): Session => {
+    if (!session) throw new Error('no page open: call app.open() first');
+    return session;
   };
   return {
     get launcher() {
       if (!launcher) throw new Error('the launcher runs only inside a test');
       return launcher;
-    },
-    get browser() {
-      return opened();
     },
     get context() {
       return opened().context;

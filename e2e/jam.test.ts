@@ -13,12 +13,31 @@ const text = (page: Page, id: string) => page.evaluate((x) => document.getElemen
 const cell = (page: Page, string: number, fret: number) => page.locator(`#k487Neck [data-string="${string}"][data-fret="${fret}"]`);
 const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getItem('vonka.academy.jam487.v1') ?? 'null'));
 /** Pitch classes of the gold cells (high Mi row first: 64 59 55 50 45 40). */
-const goldClasses = (page: Page) => page.evaluate(() => {
+/** The pitch classes marked gold on the neck. */
+function readGold(): number[] {
   const open = [64, 59, 55, 50, 45, 40];
   const pcs = [...document.querySelectorAll<SVGGElement>('#k487Neck .k485-target')]
     .map((g) => (open[Number(g.dataset.string)] + Number(g.dataset.fret)) % 12);
   return [...new Set(pcs)].sort((a, b) => a - b);
-});
+}
+const goldClasses = (page: Page) => page.evaluate(readGold);
+
+/** Records every distinct chord, bar and gold targets the backing shows, so a busy machine's slow looks miss none. */
+const recordBacking = (page: Page) => page.evaluate(`(() => {
+  const looks = [];
+  window.backingLooks = looks;
+  const gold = ${readGold.toString()};
+  new MutationObserver(() => {
+    const look = JSON.stringify([
+      document.getElementById('k487Chord').textContent,
+      document.getElementById('k487BarInfo').textContent.replace(/ · Temps [1-4] \\/ 4/, ''),
+      gold(),
+    ]);
+    if (looks.at(-1) !== look) looks.push(look);
+  }).observe(document.getElementById('k487Jam'), { subtree: true, childList: true, characterData: true, attributes: true });
+})()`);
+const backingLooks = (page: Page) =>
+  page.evaluate(() => (window as unknown as { backingLooks: string[] }).backingLooks.map((look) => JSON.parse(look) as unknown));
 
 function answerNext(page: Page, accept: boolean): Promise<string> {
   return new Promise((resolve) => page.once('dialog', (dialog) => {
@@ -40,6 +59,7 @@ describe('jam workshop', () => {
 
   it('names touched notes, records a phrase, exports it and opens it in Tab Lab', async () => {
     const page = await app.open();
+    await page.clock.install();
     await openJam(page);
     expect(await text(page, 'k487StateLabel')).toBe('Prêt à jouer');
     expect(await text(page, 'k487BarInfo')).toBe('Mesure 1 / 8 · Temps 1 / 4');
@@ -66,7 +86,7 @@ describe('jam workshop', () => {
       for (const fret of [5, 7]) document.querySelector(`#k487Neck [data-string="4"][data-fret="${fret}"]`)!.dispatchEvent(new MouseEvent('click'));
     });
     expect(await text(page, 'k487TakeCount')).toBe('1 note enregistrée');
-    await page.waitForTimeout(200);
+    await page.clock.runFor(200);
     await cell(page, 1, 5).press('Enter');
     expect(await text(page, 'k487TakeCount')).toBe('2 notes enregistrées');
     expect(await page.locator('#k487Phrase li').allTextContents()).toEqual(['Ré3 (D3)', 'Mi4 (E4)']);
@@ -119,17 +139,16 @@ describe('jam workshop', () => {
     await page.selectOption('#k487Rounds', '1');
     await page.selectOption('#k487Bpm', '120');
     expect(await text(page, 'k487BarInfo')).toBe('Mesure 1 / 4 · Temps 1 / 4');
+    await recordBacking(page);
     await page.click('#k487Start');
     expect(await text(page, 'k487StateLabel')).toBe('En cours · 120 BPM');
     expect(await page.isDisabled('#k487Start')).toBe(true);
-    await expect.poll(() => text(page, 'k487Chord'), { timeout: 10000 }).toBe('Fa · F');
-    expect(await text(page, 'k487BarInfo')).toMatch(/^Mesure 2 \/ 4 · Temps [1-4] \/ 4$/);
-    expect(await goldClasses(page)).toEqual([0, 9]);
-    await expect.poll(() => text(page, 'k487Chord'), { timeout: 10000 }).toBe('Sol · G');
-    expect(await goldClasses(page)).toEqual([2, 7]);
     await page.screenshot({ path: 'build/e2e-jam-backing.png', fullPage: false });
-    await expect.poll(() => text(page, 'k487Feedback'), { timeout: 10000 })
+    await expect.poll(() => text(page, 'k487Feedback'))
       .toEqual('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
+    const looks = await backingLooks(page);
+    expect(looks).toContainEqual(['Fa · F', 'Mesure 2 / 4', [0, 9]]);
+    expect(looks).toContainEqual(['Sol · G', 'Mesure 4 / 4', [2, 7]]);
     expect(await text(page, 'k487StateLabel')).toBe('Prêt à jouer');
     expect(await page.isEnabled('#k487Start')).toBe(true);
 

@@ -3,7 +3,7 @@ import { ROOT_URL, useApp } from './harness';
 import { plainText } from '../scripts/typography.mjs';
 
 describe('page served by the launcher', () => {
-  const app = useApp({ perFile: true, welcome: true });
+  const app = useApp({ welcome: true });
 
   it('has the product title early in the document and the theory data', async () => {
     const response = await app.page.goto(ROOT_URL);

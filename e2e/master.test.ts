@@ -1,18 +1,21 @@
 // Guitar Master: the picking model plays and stops, a goal survives a reload, leaving stops the model.
 import type { Page } from 'playwright-core';
-import { describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { goSidebar, openApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
 const activeCells = (page: Page) => page.locator('#master24PickCells li.active').count();
 
 describe('Guitar Master', () => {
-  const app = useApp({ perFile: true, browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  beforeEach(async () => {
+    await app.page.clock.install();
+    await openApp(app.page);
+    await goSidebar(app.page, 'master');
+  });
 
   it('plays the picking model on Do majeur and stops it', async () => {
     const { page } = app;
-    await openApp(page);
-    await goSidebar(page, 'master');
     expect(await page.getByRole('tab', { name: '♬ Arpèges & fingerpicking' }).getAttribute('aria-selected')).toBe('true');
     expect(await text(page, 'master24PickInfo')).toBe('Position 1 · sans capodastre · corde basse indiquée par P');
     await page.selectOption('#master24Pattern', 'alternating');
@@ -35,7 +38,7 @@ describe('Guitar Master', () => {
     await expect.poll(() => activeCells(page)).toBe(1);
     await goSidebar(page, 'home');
     const left = await text(page, 'master24PickStatus');
-    await page.waitForTimeout(1700);
+    await page.clock.runFor(3000);
     await goSidebar(page, 'master');
     expect(await text(page, 'master24PickStatus')).toBe(left);
     expect(await page.isDisabled('#master24Play')).toBe(false);

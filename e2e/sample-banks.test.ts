@@ -88,14 +88,15 @@ async function welcomeThenOffer(page: Page): Promise<void> {
   await offer(page).waitFor({ state: 'visible', timeout: 15000 });
 }
 
-/** Time enough for the startup sequence to have offered the banks if it were going to. */
-const startupOver = (page: Page) => page.waitForTimeout(5500);
+/** Runs the page's clock past the moment the startup sequence would have offered the banks. */
+const startupOver = (page: Page) => page.clock.runFor(6000);
 
 describe('startup offer', () => {
   const app = useApp({ welcome: true });
 
   it('opens after the welcome dialog, keeps the focus inside, and never again once declined for good', async () => {
     const { page } = app;
+    await page.clock.install();
     await welcomeThenOffer(page);
     expect(await page.textContent('#realStartupAvailability')).toBe(
       'Aucune banque installée pour le moment. Les trois guitares peuvent être téléchargées.');

@@ -31,8 +31,15 @@ async function openSong(page: Page): Promise<void> {
 
 const planRows = (page: Page) => page.locator('#songPlanList .k36-step > span').allTextContents();
 
+/** The song with a third verse added before the bridge. */
+async function openSongWithThirdVerse(page: Page): Promise<void> {
+  await openSong(page);
+  await page.click('#songAddVerse');
+  await expect.poll(() => planRows(page)).toHaveLength(5);
+}
+
 describe('song panel', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('shows the borrowing verse, follows the selected card and inserts a new verse before the bridge', async () => {
     const { page } = app;
@@ -54,13 +61,23 @@ describe('song panel', () => {
 
   it('plays the plan with the live display, then shows the finished song', async () => {
     const { page } = app;
-    await page.click('#songPlay');
-    expect(await page.textContent('#songStatus')).toEqual(
+    await openSongWithThirdVerse(page);
+    // The whole song lasts a few seconds: record what the live display showed instead of racing it.
+    const started = await page.evaluate(() => {
+      const seen: string[] = [];
+      (window as unknown as { seen: string[] }).seen = seen;
+      new MutationObserver(() => {
+        const line = `${document.getElementById('songNowSection')?.textContent} · ${document.querySelectorAll('#songNowChords .k38-chord-chip').length}`;
+        if (seen.at(-1) !== line) seen.push(line);
+      }).observe(document.getElementById('songNow') ?? document.body, { subtree: true, childList: true, characterData: true });
+      document.getElementById('songPlay')!.click();
+      return document.getElementById('songStatus')!.textContent;
+    });
+    expect(started).toEqual(
       '▶ Chanson en cours : Couplet 1 → Couplet 2. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.',
     );
-    await expect.poll(() => page.textContent('#songNowSection'), { timeout: 5000 }).toMatch(/^Couplet 1 · passage 1 \/ 5$/);
-    expect(await page.locator('#songNowChords .k38-chord-chip').count()).toBe(4);
-    await expect.poll(() => page.textContent('#songStatus'), { timeout: 10000 }).toBe('✓ Lecture de la chanson terminée.');
+    await expect.poll(() => page.textContent('#songStatus')).toBe('✓ Lecture de la chanson terminée.');
+    expect(await page.evaluate(() => (window as unknown as { seen: string[] }).seen)).toContain('Couplet 1 · passage 1 / 5 · 4');
     expect(await page.textContent('#songNowSection')).toBe('✓ Chanson terminée');
     expect(await page.textContent('#songNowNext')).toEqual('Prochain accord : —');
     expect(await page.isDisabled('#songStop')).toBe(true);
@@ -68,6 +85,7 @@ describe('song panel', () => {
 
   it('exports the song sheet with CR LF line ends', async () => {
     const { page } = app;
+    await openSongWithThirdVerse(page);
     const [event] = await Promise.all([page.waitForEvent('download'), page.click('#songExport')]);
     expect(event.suggestedFilename()).toBe('ma_chanson_vonka.txt');
     const lines = readFileSync(await event.path(), 'utf8').split('\r\n');

@@ -11,7 +11,7 @@ async function openWriter(page: Page): Promise<void> {
 }
 
 describe('songwriter', () => {
-  const app = useApp({ perFile: true });
+  const app = useApp();
 
   it('shows tagged chords above the words that follow them, and keeps the song over a reload', async () => {
     const { page } = app;
@@ -29,8 +29,7 @@ describe('songwriter', () => {
     expect(chordBox!.y + chordBox!.height).toBeLessThanOrEqual(wordBox!.y + 1);
     expect(await page.textContent('#swPreview .sw-sheet-title')).toBe('Ballade <b>');
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await openApp(page);
     await goSidebar(page, 'writer');
     expect(await page.inputValue('#swTitle')).toBe('Ballade <b>');
     expect(await cards(page).first().locator('textarea').inputValue()).toBe('[Am]Hello [G]world\nsans accord');
@@ -39,6 +38,8 @@ describe('songwriter', () => {
 
   it('asks before removing a section: cancel keeps it, accept removes it', async () => {
     const { page } = app;
+    await openWriter(page);
+    await cards(page).first().locator('textarea').fill('[Am]Hello');
     await page.click('#swSeed');
     expect(await page.textContent('#swStatus')).toEqual('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
     await expect.poll(() => cards(page).count()).toBe(4);
@@ -60,6 +61,9 @@ describe('songwriter', () => {
 
   it('inserts the grid chord at the cursor and plays the song through the transport', async () => {
     const { page } = app;
+    await openWriter(page);
+    await cards(page).first().locator('textarea').fill('[Am]Hello');
+    await page.click('#swSeed');
     const box = cards(page).nth(1).locator('textarea');
     await box.fill('un mot');
     await box.evaluate((node: HTMLTextAreaElement) => node.setSelectionRange(3, 3));

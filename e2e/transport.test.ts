@@ -38,13 +38,11 @@ describe('transport in the browser', () => {
       const hooks = (window as unknown as TestWindow).vonkaTest;
       hooks.playArrangement([{ chord: { root: 4, quality: 'min' }, beats: 16 }], 'progression');
       const ctx = hooks.transport()!.ctx;
-      await new Promise((done) => setTimeout(done, 300));
+      // Stop once the pass is really sounding.
+      while (ctx.currentTime < 0.1) await new Promise((done) => requestAnimationFrame(done));
       hooks.stop();
-      // A context left open fails the check below instead of hanging the test.
-      await new Promise<void>((done) => {
-        ctx.addEventListener('statechange', () => done());
-        setTimeout(done, 3000);
-      });
+      // close() settles the state asynchronously.
+      if (ctx.state !== 'closed') await new Promise((done) => ctx.addEventListener('statechange', done));
       return { state: ctx.state, transport: hooks.transport() };
     });
     expect(state).toEqual({ state: 'closed', transport: null });

@@ -1,5 +1,5 @@
 import type { ChildProcess } from 'node:child_process';
-import type { BrowserContext, LaunchOptions, Page } from 'playwright-core';
+import type { Browser, BrowserContext, LaunchOptions, Page } from 'playwright-core';
 
 export const PAGE_URL: string;
 export const CHROMIUM: Required<Pick<LaunchOptions, 'executablePath' | 'headless' | 'args'>>;
@@ -11,6 +11,8 @@ export interface Launcher {
   stop(): Promise<void>;
 }
 export function startLauncher(): Promise<Launcher>;
+
+export function openBrowser(extraArgs?: string[]): Promise<Browser>;
 
 export interface Profile {
   context: BrowserContext;

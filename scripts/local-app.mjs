@@ -54,6 +54,11 @@ export async function startLauncher() {
   };
 }
 
+/** Headless Chromium without a profile of its own: each `newContext()` is a fresh, isolated session. */
+export function openBrowser(extraArgs = []) {
+  return chromium.launch({ ...CHROMIUM, args: [...CHROMIUM.args, ...extraArgs] });
+}
+
 /** Chromium in a fresh profile; `extraArgs` adds flags such as the fake microphone. */
 export async function openProfile(extraArgs = [], viewport = { width: 1280, height: 900 }) {
   const profile = mkdtempSync(join(tmpdir(), 'vonka-profile-'));

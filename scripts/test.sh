@@ -14,4 +14,4 @@ echo "== launcher tests and Windows executable"
 bash launcher/scripts/build.sh windows
 bash scripts/isolated.sh bash launcher/scripts/test.sh
 echo "== browser tests"
-bash scripts/isolated.sh npx vitest run --config vitest.e2e.config.ts
+node e2e/run.mjs

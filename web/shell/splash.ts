@@ -1,9 +1,18 @@
 // The splash's own script runs before the page script: it records when the splash appeared and
 // exposes the close so the boot can reach it. A watchdog frees the page if the boot never ends.
 
-const HOLD_MS = 1900;
-const FADE_MS = 650;
 const WATCHDOG_MS = 8000;
+
+// Browser tests that turn the test hooks on skip the hold and the fade; the page is the same otherwise.
+const testing = (() => {
+  try {
+    return localStorage.getItem('vonka.test.hooks') === '1';
+  } catch {
+    return false;
+  }
+})();
+const HOLD_MS = testing ? 0 : 1900;
+const FADE_MS = testing ? 0 : 650;
 
 const started = performance.now();
 let closing = false;
