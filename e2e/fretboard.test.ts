@@ -39,7 +39,7 @@ describe('interactive neck', () => {
     await page.focus(cell(5, 1));
     await page.keyboard.press('Enter');
     expect(await page.textContent('#fretInfo')).toBe('Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.');
-    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe('Fa2 (F2), corde 6, case 1');
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe('F · Fa2 (F2), corde 6, case 1');
     expect(await page.evaluate(() => (window as unknown as TestWindow).vonkaTest.neckPlayer.last()!.midi)).toBe(41);
   });
 

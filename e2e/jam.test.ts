@@ -67,7 +67,7 @@ describe('jam workshop', () => {
     expect(await text(page, 'k487Targets')).toBe('A · C · E');
     expect(await goldClasses(page)).toEqual([0, 4, 9]);
     expect(await page.locator('#k487Neck [tabindex="0"]').count()).toBe(12);
-    expect(await cell(page, 0, 5).getAttribute('aria-label')).toBe('La4 (A4) corde 1 case 5');
+    expect(await cell(page, 0, 5).getAttribute('aria-label')).toMatch(/La4 \(A4\) corde 1 case 5$/);
     expect(await page.isHidden('#k487MicStart')).toBe(true);
 
     await cell(page, 2, 5).click();

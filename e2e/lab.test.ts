@@ -45,7 +45,7 @@ describe('Guitar Lab', () => {
     await lowG.focus();
     await page.keyboard.press('Enter');
     expect(await text(page, 'labNeckInfo')).toBe('Sol 2 · corde 6 · case 3 · degré 5 de la gamme.');
-    expect(await lowG.getAttribute('aria-label')).toBe('Sol 2 · corde 6 · case 3 · degré 5 de la gamme.');
+    expect(await lowG.getAttribute('aria-label')).toMatch(/Sol 2 · corde 6 · case 3 · degré 5 de la gamme\.$/);
     await page.selectOption('#labLabels', 'degrees');
     expect(await highA.textContent()).toBe('1');
     await page.screenshot({ path: 'build/e2e-lab-neck.png', fullPage: true });

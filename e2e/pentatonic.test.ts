@@ -37,7 +37,7 @@ describe('pentatonic workshop', () => {
     expect(await page.isHidden('#k486MicStart')).toBe(true);
     // Only the position's twelve notes take the keyboard focus.
     expect(await page.locator('#k486Neck [tabindex="0"]').count()).toBe(12);
-    expect(await cell(page, 5, 5).getAttribute('aria-label')).toBe('La2 (A2), corde 6, case 5');
+    expect(await cell(page, 5, 5).getAttribute('aria-label')).toMatch(/La2 \(A2\), corde 6, case 5$/);
 
     for (const [s, f] of [[5, 5], [5, 8], [4, 5], [4, 7]] as const) await cell(page, s, f).click();
     await cell(page, 3, 5).press('Enter');

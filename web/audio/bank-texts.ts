@@ -18,22 +18,22 @@ export function availabilityText(present: number): string {
 }
 
 export function installProgressText(name: string, done: number, total: number, errors: number): string {
-  return `Installation ${name} : ${done}/${total} téléchargés, ${errors} erreurs`;
+  return `Installation ${name} : ${done}/${total} téléchargés, ${errors} erreurs`;
 }
 
 /** The installer's last line: what was loaded, what failed, and whether the sounds stay offline. */
 export function installSummaryText(successes: readonly string[], failures: readonly string[], stored: boolean): string {
   if (successes.length === 0) {
-    return `Échec du téléchargement : ${failures.join(' | ')}. Réessaie plus tard dans Sound Studio.`;
+    return `Échec du téléchargement : ${failures.join(' | ')}. Réessaie plus tard dans Sound Studio.`;
   }
-  return `✓ Banques chargées : ${successes.join(' · ')}`
-    + (failures.length ? ` | À vérifier : ${failures.join(' · ')}` : '')
-    + (stored ? ' · Conserve les sons hors ligne.' : ' · Attention : stockage local indisponible, il faudra réinstaller après fermeture.');
+  return `✓ Banques chargées : ${successes.join(' · ')}`
+    + (failures.length ? ` | À vérifier : ${failures.join(' · ')}` : '')
+    + (stored ? ' · Conserve les sons hors ligne.' : ' · Attention : stockage local indisponible, il faudra réinstaller après fermeture.');
 }
 
 /** The Sound Studio line after files were loaded into a bank; it never claims a failed write was kept. */
 export function filesLoadedText(count: number, bank: string, stored: boolean): string {
   return stored
     ? `✓ ${count} échantillons de guitare enregistrée chargés dans ${bank}.`
-    : `${count} échantillons de guitare enregistrée chargés dans ${bank} pour cette session seulement : stockage local indisponible, il faudra les recharger après fermeture.`;
+    : `${count} échantillons de guitare enregistrée chargés dans ${bank} pour cette session seulement : stockage local indisponible, il faudra les recharger après fermeture.`;
 }

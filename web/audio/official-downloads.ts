@@ -80,7 +80,7 @@ export async function realDownloadBank(instrument: BankKey, progress: DownloadPr
     progress(instrument, index + 1, entries.length, errors.length);
   }
   const downloaded = files.length;
-  if (downloaded === 0) throw new Error(`Fichiers audio non téléchargeables : ${errors[0] ?? 'réseau indisponible'}`);
+  if (downloaded === 0) throw new Error(`Fichiers audio non téléchargeables : ${errors[0] ?? 'réseau indisponible'}`);
   if (sfz !== undefined) files.push(new File([sfz], CLEAN_SFZ_NAME, { type: 'text/plain' }));
   const count = await realLoadFiles(instrument, files, true);
   return { count, total: entries.length, downloaded, errors };

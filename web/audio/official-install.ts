@@ -50,7 +50,7 @@ async function installOne(key: BankKey, result: InstallResult): Promise<void> {
   report(`Installation ${name}…`);
   try {
     const { count } = await realDownloadBank(key, (_, done, total, errors) => report(installProgressText(name, done, total, errors)));
-    result.summaries.push(`${name} : ${count} notes`);
+    result.summaries.push(`${name} : ${count} notes`);
   } catch (error) {
     result.failures.push(`${name} : ${frenchError(error)}`);
   }

@@ -120,5 +120,5 @@ export function vonkaOutputSetup(): void {
     void refreshOutputList();
     return;
   }
-  byId('k50ChooseOutput')?.setAttribute('title', "Sélection indisponible dans cet environnement ; utilise la sortie par défaut de Windows.");
+  byId('k50ChooseOutput')?.setAttribute('title', "Sélection indisponible dans cet environnement ; utilise la sortie par défaut de Windows.");
 }

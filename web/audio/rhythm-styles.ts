@@ -16,7 +16,7 @@ export const RHYTHM = {
   folk: {
     name: 'Folk acoustique',
     symbol: marks('D · D U · U D U'),
-    description: 'Aller-retour folk : bas, bas-haut, haut-bas-haut.',
+    description: 'Aller-retour folk : bas, bas-haut, haut-bas-haut.',
   },
   pop: {
     name: 'Pop dynamique',

@@ -87,7 +87,7 @@ export async function exportWave(): Promise<void> {
       exportStatus('Choisis le dossier où enregistrer le fichier WAV.');
     } else {
       fileDownload(name, bytes, 'audio/wav');
-      exportStatus(`✓ Export WAV créé : ${name}`);
+      exportStatus(`✓ Export WAV créé : ${name}`);
     }
   } catch (error) {
     if (error instanceof RenderCancelled) return exportStatus(EXPORT_CANCELLED);

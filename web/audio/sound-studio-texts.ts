@@ -16,7 +16,7 @@ export function panLabel(value: number): string {
 /** The refusal of a piece longer than `max` seconds, or null when it fits. */
 export function waveTooLong(duration: number, max: number): string | null {
   if (duration <= max) return null;
-  return `Morceau trop long (${Math.ceil(duration)} s). Maximum : ${max} s. Réduis les répétitions, le nombre d’accords ou augmente le tempo.`;
+  return `Morceau trop long (${Math.ceil(duration)} s). Maximum : ${max} s. Réduis les répétitions, le nombre d’accords ou augmente le tempo.`;
 }
 
 export function waveRenderingText(duration: number): string {

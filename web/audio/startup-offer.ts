@@ -43,7 +43,7 @@ async function install(): Promise<void> {
   }
   const present = presentBanks();
   if (present === 3) {
-    setButton(laterButton(), "Continuer dans Vonk'a");
+    setButton(laterButton(), "Continuer dans Vonk’a");
     const done = installButton();
     if (done) {
       done.disabled = false;

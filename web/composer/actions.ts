@@ -40,7 +40,7 @@ export function k34AddRest(): void {
   appendEntry({ rest: true }, defaultBeats());
   resetPreset();
   renderAll();
-  setStatus('𝄽 Silence ajouté : règle sa durée puis déplace-le entre les accords avec les flèches.');
+  setStatus('𝄽 Silence ajouté : règle sa durée puis déplace-le entre les accords avec les flèches.');
 }
 
 /** Edits of the list's order or content: stop, change, back to a custom progression, redraw. */
@@ -61,7 +61,7 @@ export function changeLength(index: number, beats: number): void {
   stop();
   setEntryBeats(index, beats);
   renderAll();
-  setStatus(`✓ ${entryName(prog[index])} : ${k33DurLabel(beats)} (lecture et WAV synchronisés).`);
+  setStatus(`✓ ${entryName(prog[index])} : ${k33DurLabel(beats)} (lecture et WAV synchronisés).`);
 }
 
 /** A preset replaces the whole progression; the selector keeps showing it until an edit. */
@@ -88,7 +88,7 @@ export function transpose22(delta: number): void {
   resetPreset();
   composerKeyChanged.run();
   setStatus(
-    `✓ Progression transposée de ${delta > 0 ? '+1' : '−1'} demi-ton. Nouvelle tonalité : ${names(tonic)}.` +
+    `✓ Progression transposée de ${delta > 0 ? '+1' : '−1'} demi-ton. Nouvelle tonalité : ${names(tonic)}.` +
       ' Les sections déjà enregistrées ne sont pas modifiées.',
   );
 }
@@ -99,7 +99,7 @@ export function playProgression(): void {
     return;
   }
   if (playArrangement(prog.map((entry) => ({ chord: entry, beats: entry.beats })), 'progression')) {
-    setStatus(`Accompagnement en cours : ${rhythmStyle(rhythmSettings().style).name}.`);
+    setStatus(`Accompagnement en cours : ${rhythmStyle(rhythmSettings().style).name}.`);
   }
 }
 

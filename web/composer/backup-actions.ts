@@ -15,7 +15,7 @@ export const backupFlush = hookList();
 
 export const BACKUP_FILE = 'vonka_4_9_13_sauvegarde_complete.json';
 export const RESTORE_QUESTION =
-  'Restaurer cette sauvegarde ? Les projets, progrès, réglages et notes actuellement enregistrés sur cet appareil seront remplacés.';
+  'Restaurer cette sauvegarde ? Les projets, progrès, réglages et notes actuellement enregistrés sur cet appareil seront remplacés.';
 
 /** The dashboard's line, and the settings page's when it is there. */
 export function backupStatus(text: string): void {
@@ -88,7 +88,7 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
       return false;
     }
     const failure = writeBackup(env.store, check.values, JSON.stringify(check.project));
-    if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
+    if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
   } catch (error) {
     backupStatus(`Restauration impossible : ${frenchError(error)}`);
     return false;
@@ -103,7 +103,7 @@ export async function dash21ImportFile(file: File | null | undefined, env?: Rest
     return false;
   }
   if (!file || file.size > BACKUP_MAX_BYTES) {
-    backupStatus('Fichier trop volumineux : maximum 12 Mo.');
+    backupStatus('Fichier trop volumineux : maximum 12 Mo.');
     return false;
   }
   let text: string;
@@ -130,5 +130,5 @@ export function finishPendingRestore(): void {
     return;
   }
   const result = loadProjectText(text, { confirmed: true });
-  backupStatus(result.outcome === 'refused' ? `Projet courant non restauré : ${result.reason}` : '✓ Données restaurées depuis la sauvegarde.');
+  backupStatus(result.outcome === 'refused' ? `Projet courant non restauré : ${result.reason}` : '✓ Données restaurées depuis la sauvegarde.');
 }

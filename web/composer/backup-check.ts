@@ -26,7 +26,7 @@ function checkRaw(key: BackupKey, raw: string, check: KeyCheck): unknown {
     case 'workspace':
       return LAST_WORKSPACE_VALUES.includes(raw) ? raw : refuse('Dernier espace invalide.');
     case 'choice':
-      return check.values.includes(raw) ? raw : refuse(`Préférence invalide : ${key}`);
+      return check.values.includes(raw) ? raw : refuse(`Préférence invalide : ${key}`);
     case 'json':
       try {
         return JSON.parse(raw);
@@ -78,7 +78,7 @@ const DEEPER: readonly [BackupKey, (value: unknown, key: BackupKey) => void][] =
   ['vonka.library.2.0', (v) => void ((Array.isArray(v) && v.length <= 40 && v.every(isLibraryEntry)) || refuse('Bibliothèque invalide.'))],
   ...WORKSHOPS.map((key): [BackupKey, (value: unknown, key: BackupKey) => void] => [
     key,
-    (v) => void (isRecord(v) || refuse(`Progression d’atelier invalide : ${key}`)),
+    (v) => void (isRecord(v) || refuse(`Progression d’atelier invalide : ${key}`)),
   ]),
 ];
 
@@ -99,7 +99,7 @@ function checkValues(storage: Record<string, unknown>): Map<BackupKey, string> {
   for (const key of DASH21_KEYS) {
     if (!Object.hasOwn(storage, key)) continue;
     const raw = storage[key];
-    if (typeof raw !== 'string' || raw.length > VALUE_MAX_CHARS) refuse(`Donnée locale invalide : ${key}`);
+    if (typeof raw !== 'string' || raw.length > VALUE_MAX_CHARS) refuse(`Donnée locale invalide : ${key}`);
     raws.set(key, raw);
     parsed.set(key, checkRaw(key, raw, DASH21_CHECKS[key]));
   }

@@ -72,7 +72,7 @@ export function coachAnalyze(list: readonly ChordOrRest[] = prog): Analysis {
   } else {
     headline = `${name} · couleur hors harmonisation`;
     message =
-      'Cet accord ne correspond pas exactement à un accord diatonique de la gamme choisie ; les suggestions restent ' +
+      'Cet accord ne correspond pas exactement à un accord diatonique de la gamme choisie ; les suggestions restent ' +
       'fondées sur la tonalité, mais tu peux volontairement sortir de cette gamme.';
   }
   if (degrees.length >= 2) {
@@ -84,7 +84,7 @@ export function coachAnalyze(list: readonly ChordOrRest[] = prog): Analysis {
     const many = outside > 1;
     message +=
       ` ${outside} accord${many ? 's' : ''} de ta progression ${many ? 'ne correspondent' : 'ne correspond'}` +
-      " pas exactement à cette harmonisation : c'est un choix musical possible.";
+      " pas exactement à cette harmonisation : c’est un choix musical possible.";
   }
   return { headline, message };
 }
@@ -119,14 +119,14 @@ export function coachCandidates(mood: unknown = 'balanced', list: readonly Chord
 
 export function coachExplanation(candidate: Candidate, list: readonly ChordOrRest[] = prog): string {
   const current = chordsOf(list).at(-1) ?? null;
-  let text = `${candidate.degree} : fonction ${candidate.role}. Cet accord ${DEGREES_INFO[candidate.role]}.`;
+  let text = `${candidate.degree} : fonction ${candidate.role}. Cet accord ${DEGREES_INFO[candidate.role]}.`;
   if (!current) return text;
   const l = chordDegree(current);
   const i = candidate.index;
   if ((l === 4 || l === 6) && i === 0) {
-    text = 'Résolution : après un accord de dominante, la tonique crée une sensation de retour et de repos.';
+    text = 'Résolution : après un accord de dominante, la tonique crée une sensation de retour et de repos.';
   } else if ((l === 1 || l === 3) && i === 4) {
-    text = 'Mouvement préparation → dominante : prépare une tension qui pourrait ensuite revenir à la tonique.';
+    text = 'Mouvement préparation → dominante : prépare une tension qui pourrait ensuite revenir à la tonique.';
   } else if (l === 0 && (i === 1 || i === 3)) {
     text = 'Depuis la tonique, cet accord crée du mouvement tout en restant dans la tonalité.';
   }

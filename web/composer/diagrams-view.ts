@@ -14,7 +14,7 @@ import { prog } from './state';
 /** ◀, the position description, ▶: shared by the diagrams and the library panel. */
 export function positionPicker(chord: Chord, name: string): HTMLElement {
   const arrow = (text: string, label: string, step: -1 | 1) =>
-    el('button', { text, attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name}` }, on: { click: () => changePosition(chord, step) } });
+    el('button', { text, attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name}` }, on: { click: () => changePosition(chord, step) } });
   return el('div', { class: 'k497-picker', attrs: { role: 'group', 'aria-label': `Positions de ${name}` } }, [
     arrow('◀', 'Position précédente', -1),
     el('span', { class: 'k497-picker-text', text: positionDescription(chord) }),

@@ -32,7 +32,7 @@ export function renderLibrary(): void {
   const chord = libraryChord();
   const count = voicingOptions(chord).length;
   setText('libName', chordName(chord));
-  setText('libNotes', `Notes : ${chordToneNames(chord).join(' · ')}`);
+  setText('libNotes', `Notes : ${chordToneNames(chord).join(' · ')}`);
   setText('libPositionLabel', `Position ${count ? getPositionIndex(chord) + 1 : 0} / ${count}`);
   setText('libPositionInfo', positionDescription(chord));
   for (const id of ['libPositionPrev', 'libPositionNext']) {
@@ -52,7 +52,7 @@ export function renderLibraryScaleChords(): void {
       el('button', {
         class: 'k497-chip',
         text: `${chord.degree} — ${chordName(chord)} +`,
-        attrs: { type: 'button', 'aria-label': `${chord.degree} — ${chordName(chord)} : ajouter à la progression` },
+        attrs: { type: 'button', 'aria-label': `${chord.degree} — ${chordName(chord)} : ajouter à la progression` },
         on: { click: () => addChord(chord) },
       }),
     ),

@@ -30,7 +30,7 @@ function card(entry: TimedEntry, index: number): HTMLElement {
     K33_BEATS.map((beats) => el('option', { text: k33DurLabel(beats), attrs: { value: String(beats), selected: beats === entry.beats } })),
   );
   const action = (text: string, label: string, key: string, run: () => void) =>
-    el('button', { text, attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name} numéro ${position}`, 'data-k497-action': key }, on: { click: run } });
+    el('button', { text, attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name} numéro ${position}`, 'data-k497-action': key }, on: { click: run } });
   const playing = index === highlighted;
   return el(
     'li',
@@ -59,7 +59,7 @@ export function renderProgressionList(): void {
     fill(target, [
       prog.length
         ? el('ol', { class: 'k497-cards', attrs: { 'aria-label': 'Ma progression' } }, prog.map(card))
-        : el('p', { class: 'muted', text: 'Aucun accord pour le moment. Utilise « Ajouter un accord » pour commencer.' }),
+        : el('p', { class: 'muted', text: 'Aucun accord pour le moment. Utilise « Ajouter un accord » pour commencer.' }),
     ]),
   );
 }

@@ -9,8 +9,8 @@ import { triads } from '../theory/scales';
 import { k33Display, k33DurLabel, k33Total, type TimedEntry } from '../theory/timed';
 import { MAX_PROG, prog, setProg } from './state';
 
-export const FULL_FOR_CHORDS = 'Maximum : 24 éléments par progression.';
-export const FULL_FOR_RESTS = 'Maximum : 24 accords ou silences.';
+export const FULL_FOR_CHORDS = 'Maximum : 24 éléments par progression.';
+export const FULL_FOR_RESTS = 'Maximum : 24 accords ou silences.';
 export const FULL_FOR_QUICK_ADD = 'La progression est limitée à 24 éléments.';
 
 export const REST_NAME = '𝄽 Silence';
@@ -60,7 +60,7 @@ export function transposeBy(delta: 1 | -1): void {
 export function durationSummary(list: readonly TimedEntry[]): string {
   if (!list.length) return 'Ajoute un accord pour composer.';
   const total = k33Total(list);
-  return `Durée totale : ${k33DurLabel(total)} · ${k33Display(total / 4)} mesure(s) de 4/4.`;
+  return `Durée totale : ${k33DurLabel(total)} · ${k33Display(total / 4)} mesure(s) de 4/4.`;
 }
 
 export interface TimelinePiece {

@@ -17,7 +17,7 @@ export const setStatus = statusLine('saveStatus');
 export const songStatus = statusLine('songStatus');
 
 export const LOAD_QUESTION =
-  'Ouvrir ce fichier ? La composition, les chansons, l’arrangement, le mixage, l’accordeur et le Guitar Lab actuels seront remplacés.';
+  'Ouvrir ce fichier ? La composition, les chansons, l’arrangement, le mixage, l’accordeur et le Guitar Lab actuels seront remplacés.';
 
 export function saveJSON(): void {
   fileDownload('ma_progression_vonka.json', projectJson(vonkaProjectPayload()), 'application/json');
@@ -27,7 +27,7 @@ export function saveJSON(): void {
 export function saveSongJSON(): void {
   const payload = vonkaProjectPayload();
   fileDownload(songFileName(songTitle), projectJson(payload), 'application/json');
-  songStatus(`✓ Chanson « ${songDisplayTitle(songTitle)} » sauvegardée en JSON. Ouvre ce fichier avec « Ouvrir une chanson » pour la retrouver.`);
+  songStatus(`✓ Chanson « ${songDisplayTitle(songTitle)} » sauvegardée en JSON. Ouvre ce fichier avec « Ouvrir une chanson » pour la retrouver.`);
 }
 
 export function saveTXT(): void {
@@ -46,7 +46,7 @@ export interface LoadOptions {
 export type LoadResult = { outcome: 'loaded' | 'cancelled' } | { outcome: 'refused'; reason: string };
 
 function refuse(reason: string, options: LoadOptions): LoadResult {
-  const text = `Impossible de charger ce fichier : ${reason}`;
+  const text = `Impossible de charger ce fichier : ${reason}`;
   setStatus(text);
   options.report?.(text);
   if (options.fromSongBuilder) songStatus(text);
@@ -59,10 +59,10 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
   const prepared = prepareProjectText(text);
   if (!prepared.ok) return refuse(prepared.reason, options);
   if (!options.confirmed && !confirmAction(LOAD_QUESTION)) {
-    const cancelled = 'Ouverture annulée : ta composition actuelle est conservée.';
+    const cancelled = 'Ouverture annulée : ta composition actuelle est conservée.';
     setStatus(cancelled);
     options.report?.(cancelled);
-    if (fromSongBuilder) songStatus('Ouverture annulée : ta chanson actuelle est conservée.');
+    if (fromSongBuilder) songStatus('Ouverture annulée : ta chanson actuelle est conservée.');
     return { outcome: 'cancelled' };
   }
   try {
@@ -71,7 +71,7 @@ export function loadProjectText(text: string, options: LoadOptions = {}): LoadRe
     return refuse(frenchError(error), options);
   }
   setStatus('Composition restaurée.');
-  if (fromSongBuilder) songStatus(`✓ Chanson « ${songTitle} » chargée, avec ses sections et leur ordre.`);
+  if (fromSongBuilder) songStatus(`✓ Chanson « ${songTitle} » chargée, avec ses sections et leur ordre.`);
   return { outcome: 'loaded' };
 }
 
@@ -84,7 +84,7 @@ export async function loadJSON(file: Blob, fromSongBuilder = false, options: Omi
   } catch {
     const reason = 'lecture impossible';
     if (fromSongBuilder) songStatus('Impossible de lire le fichier sélectionné.');
-    else setStatus(`Impossible de charger ce fichier : ${reason}`);
+    else setStatus(`Impossible de charger ce fichier : ${reason}`);
     return { outcome: 'refused', reason };
   }
   return loadProjectText(text, { ...options, fromSongBuilder });

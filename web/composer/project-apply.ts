@@ -34,7 +34,7 @@ function setChecked(id: string, on: boolean): void {
 export function capoLoadHint(capo: number): string {
   return capo > 0
     ? `Capodastre case ${capo}. Les noms d’accords restent à leur hauteur réelle.`
-    : 'Sans capodastre : positions habituelles.';
+    : 'Sans capodastre : positions habituelles.';
 }
 
 const present = (value: unknown) => value !== undefined && value !== null;

@@ -9,10 +9,10 @@ import { voicing } from '../theory/positions';
 import { scaleType } from '../theory/scale-types';
 import { k33DurLabel, type TimedEntry } from '../theory/timed';
 
-export const TUNING_LINE = 'Accordage : Mi-La-Ré-Sol-Si-Mi';
+export const TUNING_LINE = 'Accordage : Mi-La-Ré-Sol-Si-Mi';
 
 export function keyLine(): string {
-  return `Tonalité : ${names(tonic)} · ${scaleType(mode).label}`;
+  return `Tonalité : ${names(tonic)} · ${scaleType(mode).label}`;
 }
 
 const yesNo = (on: boolean) => (on ? 'oui' : 'non');
@@ -26,20 +26,20 @@ function fingeringLine(entry: TimedEntry, n: number): string {
   const length = k33DurLabel(entry.beats);
   if (k33IsRest(entry)) return `${n}. 𝄽 Silence · ${length}`;
   const form = capo > 0 ? `forme ${short(capoRoot(entry))} avec capo ${capo}` : 'sans capo';
-  return `${n}. ${chordName(entry)} · ${length} (${form}) : ${realFrets(voicing(entry), capo)}`;
+  return `${n}. ${chordName(entry)} · ${length} (${form}) : ${realFrets(voicing(entry), capo)}`;
 }
 
 export function progressionSheet(entries: readonly TimedEntry[], tempo: number, rhythm: RhythmSettings): string {
   return [
-    'VONK\'A — MA COMPOSITION',
+    'VONK’A — MA COMPOSITION',
     keyLine(),
-    `Capodastre : ${capo > 0 ? capo : 'aucun'}`,
-    `Tempo : ${tempo} BPM · durées indépendantes par accord`,
-    `Rythme : ${rhythmStyle(rhythm.style).name} · basse ${yesNo(rhythm.bass)} · batterie ${yesNo(rhythm.drums)} · batterie pendant les silences ${rhythm.drumsDuringRests ? 'maintenue' : 'coupée'}`,
+    `Capodastre : ${capo > 0 ? capo : 'aucun'}`,
+    `Tempo : ${tempo} BPM · durées indépendantes par accord`,
+    `Rythme : ${rhythmStyle(rhythm.style).name} · basse ${yesNo(rhythm.bass)} · batterie ${yesNo(rhythm.drums)} · batterie pendant les silences ${rhythm.drumsDuringRests ? 'maintenue' : 'coupée'}`,
     '',
     entries.map((entry) => `${chordName(entry)} (${k33DurLabel(entry.beats)})`).join('  |  '),
     '',
-    'Doigtés :',
+    'Doigtés :',
     ...entries.map((entry, i) => fingeringLine(entry, i + 1)),
     '',
     TUNING_LINE,

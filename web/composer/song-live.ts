@@ -41,9 +41,9 @@ export function songLiveTexts(
   const passage = passageOf(item);
   const inPassage = queue.filter((other) => passageOf(other) === passage).length;
   const following = queue[index + 1];
-  let next = 'À suivre : fin de la chanson';
+  let next = 'À suivre : fin de la chanson';
   if (following) {
-    next = `À suivre : ${chordName(following.chord as ChordOrRest)}`;
+    next = `À suivre : ${chordName(following.chord as ChordOrRest)}`;
     if (passageOf(following) !== passage) next += ` · ${liveLabel(following.section)}`;
   }
   return {
@@ -51,7 +51,7 @@ export function songLiveTexts(
     section: `${liveLabel(item.section)} · passage ${passage + 1} / ${Math.max(passages, passage + 1)}`,
     chord: rest ? '𝄽 Silence' : chordName(chord),
     number: `Élément ${Number(item.within) + 1} / ${inPassage}`,
-    duration: `Durée : ${k33DurLabel(beats)}${rest && restDrums ? ' · batterie maintenue' : ''}`,
+    duration: `Durée : ${k33DurLabel(beats)}${rest && restDrums ? ' · batterie maintenue' : ''}`,
     next,
   };
 }

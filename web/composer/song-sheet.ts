@@ -11,10 +11,10 @@ export function songHasEntries(sections: SongSections, plan: readonly SongKey[])
 
 export function songSheet(title: string, sections: SongSections, plan: readonly SongKey[], tempo: number, style: unknown): string {
   const lines = [
-    `VONK'A — ${(title.trim() || 'Ma chanson').slice(0, SONG_TITLE_MAX)}`,
+    `VONK’A — ${(title.trim() || 'Ma chanson').slice(0, SONG_TITLE_MAX)}`,
     keyLine(),
-    `Tempo : ${tempo} BPM`,
-    `Rythme : ${rhythmStyle(style).name}`,
+    `Tempo : ${tempo} BPM`,
+    `Rythme : ${rhythmStyle(style).name}`,
     '',
   ];
   for (const key of plan) {

@@ -54,7 +54,7 @@ export let songLivePassage = -1;
 /** How many passages the playing plan had when it started. */
 let livePassages = 0;
 
-const PLAN_CHANGED = 'Structure mise à jour. Clique sur « Sauvegarder la chanson » pour conserver cet ordre.';
+const PLAN_CHANGED = 'Structure mise à jour. Clique sur « Sauvegarder la chanson » pour conserver cet ordre.';
 
 sectionLabels.song = (section) => (isSongKey(section) ? SONG_LABELS[section] : undefined);
 
@@ -79,11 +79,11 @@ function sectionCard(key: SongKey): HTMLElement {
   const borrows = songBorrows(songSections, key);
   const n = own.length;
   const count = `${n} accord${n > 1 ? 's' : ''}${borrows ? ' · reprend Couplet 1' : ''}`;
-  const chords = n ? names(own) : borrows ? `Par défaut : ${names(songSections.couplet)}` : 'Aucun accord enregistré';
+  const chords = n ? names(own) : borrows ? `Par défaut : ${names(songSections.couplet)}` : 'Aucun accord enregistré';
   const select = () => {
     selectSongSection(key);
     renderSong();
-    songStatus(`${SONG_LABELS[key]} sélectionné : crée sa progression et enregistre-la.`);
+    songStatus(`${SONG_LABELS[key]} sélectionné : crée sa progression et enregistre-la.`);
   };
   return el(
     'div',
@@ -134,7 +134,7 @@ export function renderSong(): void {
   if (slots) fill(slots, active.map(sectionCard));
   const list = byId('songPlanList');
   if (list) {
-    fill(list, songPlan.length ? songPlan.map(planRow) : [el('li', { class: 'muted', text: 'Structure vide : ajoute un couplet, un refrain ou un pont.' })]);
+    fill(list, songPlan.length ? songPlan.map(planRow) : [el('li', { class: 'muted', text: 'Structure vide : ajoute un couplet, un refrain ou un pont.' })]);
   }
   markPlaying();
 }
@@ -151,12 +151,12 @@ export function templateSection(): void {
 
 export function saveSection(): void {
   if (!prog.length) {
-    songStatus('Ajoute d’abord des accords dans « Mes progressions ».');
+    songStatus('Ajoute d’abord des accords dans « Mes progressions ».');
     return;
   }
   setSongSection(songSelected, prog.map((entry) => k33Chord(entry)));
   renderSong();
-  songStatus(`${SONG_LABELS[songSelected]} enregistré : ${prog.length} accords ou silences. Clique sur « Sauvegarder la chanson » pour le conserver.`);
+  songStatus(`${SONG_LABELS[songSelected]} enregistré : ${prog.length} accords ou silences. Clique sur « Sauvegarder la chanson » pour le conserver.`);
 }
 
 export function loadSection(): void {
@@ -206,7 +206,7 @@ export function playWholeSong(): void {
   const stopButton = byId<HTMLButtonElement>('songStop');
   if (stopButton) stopButton.disabled = false;
   const heard = plan.filter((key) => songEffectiveChords(songSections, key).length).map((key) => SONG_LABELS[key]);
-  songStatus(`▶ Chanson en cours : ${heard.join(' → ')}. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.`);
+  songStatus(`▶ Chanson en cours : ${heard.join(' → ')}. L’accord joué est affiché ci-dessus ; utilise « Arrêter » pour stopper la lecture.`);
 }
 
 /** The passage row and the section card of what is playing. */
@@ -272,14 +272,14 @@ function showLive(section: string, chord: string, number: string, duration: stri
   setText('songNowChord', chord);
   setText('songNowNumber', number);
   setText('songNowDuration', duration);
-  setText('songNowNext', 'Prochain accord : —');
+  setText('songNowNext', 'Prochain accord : —');
 }
 
 export function songResetLive(): void {
   songLiveIndex = -1;
   songLivePassage = -1;
   byId('songNow')?.classList.remove('k38-rest');
-  showLive('Prêt à écouter', '—', 'Clique sur « Écouter la chanson ».', 'Les accords et les silences s’afficheront ici en temps réel.');
+  showLive('Prêt à écouter', '—', 'Clique sur « Écouter la chanson ».', 'Les accords et les silences s’afficheront ici en temps réel.');
   const strip = byId('songNowChords');
   if (strip) fill(strip, []);
   showProgress(0);

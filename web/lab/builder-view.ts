@@ -93,7 +93,7 @@ function setShape(shape: readonly (number | null)[]): void {
 function listen(): void {
   labSounding(labState.builder, capo).forEach((midi, i) => playFreq(midiHz(midi), i * STRUM_GAP, STRUM_SECONDS));
   const chord = firstMatch();
-  builderInfo(`♫ Écoute des cordes jouées du grave vers l’aigu. ${chord ? `Accord : ${chordName(chord)}` : ''}`);
+  builderInfo(`♫ Écoute des cordes jouées du grave vers l’aigu. ${chord ? `Accord : ${chordName(chord)}` : ''}`);
 }
 
 function saveFavourite(): void {
@@ -101,13 +101,13 @@ function saveFavourite(): void {
   if (shape.every((v) => v === null)) return builderInfo('Sélectionne au moins une corde avant de mémoriser.');
   const id = favouriteId(shape, capo);
   if (labState.favorites.some((f) => f.id === id)) return builderInfo('Ce doigté est déjà dans les favoris.');
-  if (labState.favorites.length >= LAB_MAX_FAVOURITES) return builderInfo('Maximum : 60 doigtés favoris.');
+  if (labState.favorites.length >= LAB_MAX_FAVOURITES) return builderInfo('Maximum : 60 doigtés favoris.');
   const chord = firstMatch();
   const before = labState.favorites;
   labState.favorites = [{ shape: [...shape], capo, label: chord ? chordName(chord) : 'Accord à identifier', id }, ...before];
   if (!labPersist()) {
     labState.favorites = before;
-    return builderInfo('Stockage plein : ce doigté n’a pas été enregistré dans les favoris.');
+    return builderInfo('Stockage plein : ce doigté n’a pas été enregistré dans les favoris.');
   }
   renderFavourites();
   builderInfo('★ Doigté enregistré dans les favoris.');

@@ -40,8 +40,8 @@ export function labBuilderText(shape: readonly (number | null)[], capo: number, 
   const notes = sounding.map((midi) => C.shortSharp[mod(midi)]).join(' · ');
   if (pcSet(sounding).length < 2) return 'Sélectionne au moins deux notes pour commencer.';
   const [first] = labRecognize(shape, capo);
-  if (!first) return `Notes : ${notes} · Pas de correspondance exacte dans les 23 familles.`;
+  if (!first) return `Notes : ${notes} · Pas de correspondance exacte dans les 23 familles.`;
   const bass = mod(sounding[0]);
   const slash = bass === first.root ? '' : ` / ${C.shortSharp[bass]}`;
-  return `Accord reconnu : ${name(first)}${slash} · Notes : ${notes}`;
+  return `Accord reconnu : ${name(first)}${slash} · Notes : ${notes}`;
 }

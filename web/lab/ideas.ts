@@ -24,6 +24,6 @@ export function moodProgression(key: number, mode: LabMode, mood: LabMood): LabC
 }
 
 export const LAB_TIPS: Readonly<Record<LabMode, string>> = {
-  major: 'En majeur, les degrés I, IV et V sont majeurs ; ii, iii et vi sont mineurs. Le degré vii° est diminué.',
-  minor: 'En mineur naturel, i, iv et v sont mineurs ; III, VI et VII sont majeurs. Pour un V majeur plus tendu, explore le mineur harmonique.',
+  major: 'En majeur, les degrés I, IV et V sont majeurs ; ii, iii et vi sont mineurs. Le degré vii° est diminué.',
+  minor: 'En mineur naturel, i, iv et v sont mineurs ; III, VI et VII sont majeurs. Pour un V majeur plus tendu, explore le mineur harmonique.',
 };

@@ -61,8 +61,8 @@ function playIdea(): void {
 
 /** Replacing a progression that holds work asks first. */
 function labSendStudio(): void {
-  if (prog.length > 0 && !confirmAction('Remplacer la progression actuelle de Composer par cette suggestion ? Enregistre-la auparavant si tu souhaites la garder.')) {
-    composeStatus('Envoi annulé : ta progression actuelle est conservée.');
+  if (prog.length > 0 && !confirmAction('Remplacer la progression actuelle de Composer par cette suggestion ? Enregistre-la auparavant si tu souhaites la garder.')) {
+    composeStatus('Envoi annulé : ta progression actuelle est conservée.');
     return;
   }
   stop();
@@ -72,7 +72,7 @@ function labSendStudio(): void {
   setProg(labIdea.map(plain), defaultBeats());
   announceComposerChange('reset');
   showWorkspace('studio');
-  statusLine('saveStatus')('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
+  statusLine('saveStatus')('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
 }
 
 function labSendWriter(): void {
@@ -82,7 +82,7 @@ function labSendWriter(): void {
   swRender();
   showWorkspace('writer');
   // A refused write has already been said on the songwriter's line; it stays there.
-  if (saved) swStatus('✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !');
+  if (saved) swStatus('✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !');
 }
 
 function onSelect(id: string, apply: (value: string) => void): void {

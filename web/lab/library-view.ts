@@ -12,7 +12,7 @@ import {
 import { frenchError } from '../shell/error-words';
 
 const libraryStatus = statusLine('labLibraryStatus');
-const STORAGE_FULL = 'Stockage plein : exporte tes projets JSON et libère de l’espace.';
+const STORAGE_FULL = 'Stockage plein : exporte tes projets JSON et libère de l’espace.';
 
 let library: LibraryEntry[] = [];
 
@@ -41,23 +41,23 @@ function saveToLibrary(): void {
   }
   const entry: LibraryEntry = { name, saved: new Date().toISOString(), project: snapshot() };
   if (commit([entry, ...library])) {
-    libraryStatus(`« ${name} » enregistré sur cet appareil. Pense aussi à exporter le JSON.`);
+    libraryStatus(`« ${name} » enregistré sur cet appareil. Pense aussi à exporter le JSON.`);
   }
 }
 
 function openSnapshot(entry: LibraryEntry): void {
   const result = loadProjectText(JSON.stringify(entry.project), { report: libraryStatus });
-  if (result.outcome === 'loaded') libraryStatus(`Ouverture du projet « ${entry.name} » demandée. Consulte Songwriter ou Studio.`);
+  if (result.outcome === 'loaded') libraryStatus(`Ouverture du projet « ${entry.name} » demandée. Consulte Songwriter ou Studio.`);
 }
 
 function removeEntry(entry: LibraryEntry): void {
-  if (!confirmAction(`Supprimer « ${entry.name} » de la bibliothèque locale ?`)) return;
+  if (!confirmAction(`Supprimer « ${entry.name} » de la bibliothèque locale ?`)) return;
   commit(library.filter((item) => item !== entry));
 }
 
 function row(entry: LibraryEntry, index: number): HTMLElement {
   const button = (text: string, label: string, click: () => void) =>
-    el('button', { text, attrs: { type: 'button', 'aria-label': `${label} « ${entry.name} »` }, on: { click } });
+    el('button', { text, attrs: { type: 'button', 'aria-label': `${label} « ${entry.name} »` }, on: { click } });
   return el('li', {}, [
     el('strong', { text: entry.name }),
     el('span', { class: 'muted', text: entryMeta(entry) }),
@@ -84,7 +84,7 @@ async function importFile(file: File): Promise<void> {
   } catch (error) {
     return libraryStatus(`Impossible d’importer : ${frenchError(error)}`);
   }
-  if (!result.ok) return libraryStatus(`Impossible d’importer : ${result.reason}`);
+  if (!result.ok) return libraryStatus(`Impossible d’importer : ${result.reason}`);
   if (commit(result.items)) libraryStatus(`${result.added} morceau(x) importé(s).`);
 }
 

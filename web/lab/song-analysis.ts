@@ -23,11 +23,11 @@ export function distinctChords(chords: readonly Chord[]): Chord[] {
 }
 
 export function analysisSummary(all: number, uniques: number): string {
-  return `${all} accords dans la grille · ${uniques} accords différents. Travail suggéré : 2 min par accord puis 3 min par transition.`;
+  return `${all} accords dans la grille · ${uniques} accords différents. Travail suggéré : 2 min par accord puis 3 min par transition.`;
 }
 
 export function practicePath(chords: readonly Chord[], name: (chord: Chord) => string): string {
-  return `Commence lentement à 60 BPM : ${chords.slice(0, PATH_CHORDS).map(name).join(' → ')}. Change sur chaque premier temps, puis accélère progressivement.`;
+  return `Commence lentement à 60 BPM : ${chords.slice(0, PATH_CHORDS).map(name).join(' → ')}. Change sur chaque premier temps, puis accélère progressivement.`;
 }
 
 /** Lesson indexes of the first two distinct song chords that have a lesson; fewer when they are missing. */

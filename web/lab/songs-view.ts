@@ -58,7 +58,7 @@ function toCoach(): void {
   });
   drillNames();
   showCoach();
-  statusLine('drillHint')('Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
+  statusLine('drillHint')('Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
 }
 
 export function wireSongs(show: (name: 'practice') => void): void {

@@ -16,7 +16,7 @@ export function academyHandCard(open: boolean): HTMLDetailsElement {
       class: 'academy-hand-img',
       attrs: {
         src: 'academy_fingers.png', loading: 'lazy', width: 420, height: 420,
-        alt: 'Main ouverte vue de face : pouce à gauche, index numéro 1, majeur numéro 2, annulaire numéro 3 et auriculaire numéro 4.',
+        alt: 'Main ouverte vue de face : pouce à gauche, index numéro 1, majeur numéro 2, annulaire numéro 3 et auriculaire numéro 4.',
       },
     }),
     el('ul', { class: 'academy-hand-legend' }, FINGERS.map((text) => el('li', { text }))),

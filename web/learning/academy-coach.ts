@@ -24,7 +24,7 @@ const MODE_TEXTS: Record<CoachMode, string> = {
 const START_TEXTS: Record<CoachMode, string> = { full: 'Gratte maintenant l’accord.', strings: 'Pince la corde demandée.' };
 const PASS_TEXTS: Record<CoachMode, string> = {
   strings: '✓ Toutes les notes des cordes prévues ont été reconnues séparément.',
-  full: '✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.',
+  full: '✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.',
 };
 
 /** Sentence joins for the inspector's reasons, which carry no final stop. */
@@ -32,10 +32,10 @@ const sentence = (text: string): string => (/[.!?…]$/.test(text) ? text : `${t
 
 function outcomeMessage(outcome: CoachOutcome): [string, MessageState] {
   switch (outcome.kind) {
-    case 'silence': return ['Écoute en cours : gratte doucement l’accord.', 'listening'];
+    case 'silence': return ['Écoute en cours : gratte doucement l’accord.', 'listening'];
     case 'match': return [`Notes attendues entendues · ${outcome.count} / ${COACH_STABLE_NEEDED} détections stables.`, 'good'];
     case 'other': return [`J’entends plutôt ${inspectorName(outcome.found)}. Revérifie le diagramme.`, 'uncertain'];
-    case 'uncertain': return [`Accord non confirmé. ${sentence(outcome.reason)} Essaie aussi « Corde par corde ».`, 'uncertain'];
+    case 'uncertain': return [`Accord non confirmé. ${sentence(outcome.reason)} Essaie aussi « Corde par corde ».`, 'uncertain'];
   }
 }
 
@@ -75,7 +75,7 @@ export function academyMakeChordCoach(parent: HTMLElement, chord: Chord, ctx: Pr
       text: `${s.name} · ${noteName(s.midi)}`,
     })));
     const current = strings[stringIndex];
-    target.textContent = mode === 'strings' ? `Corde à jouer : ${current.name} · ${noteName(current.midi)}` : 'Gratte puis laisse sonner les notes de l’accord.';
+    target.textContent = mode === 'strings' ? `Corde à jouer : ${current.name} · ${noteName(current.midi)}` : 'Gratte puis laisse sonner les notes de l’accord.';
   }
 
   function clearCounts(): void {
@@ -116,7 +116,7 @@ export function academyMakeChordCoach(parent: HTMLElement, chord: Chord, ctx: Pr
     if (!active) return;
     if (!ok) {
       academyChordStop();
-      message('Micro indisponible : autorise l’accès au microphone puis réessaie.', 'uncertain');
+      message('Micro indisponible : autorise l’accès au microphone puis réessaie.', 'uncertain');
       return;
     }
     listening = true;
@@ -132,12 +132,12 @@ export function academyMakeChordCoach(parent: HTMLElement, chord: Chord, ctx: Pr
 
   fill(parent, [el('section', { class: 'academy-coach', attrs: { 'aria-labelledby': 'academyChordTitle' } }, [
     el('h4', { attrs: { id: 'academyChordTitle' }, text: '🎙 Chord Coach — Vonk’a t’écoute' }),
-    el('p', {}, ['Joue ', el('strong', { text: inspectorName(key) }), ' sur une guitare accordée. L’analyse des accords est expérimentale : elle ne peut pas toujours distinguer les cordes étouffées ni garantir la bonne position des doigts.']),
+    el('p', {}, ['Joue ', el('strong', { text: inspectorName(key) }), ' sur une guitare accordée. L’analyse des accords est expérimentale : elle ne peut pas toujours distinguer les cordes étouffées ni garantir la bonne position des doigts.']),
     el('div', { class: 'academy-coach-modes', attrs: { role: 'group', 'aria-label': 'Mode de vérification' } }, [fullButton, stringsButton]),
-    el('div', { class: 'academy-coach-screen' }, [target, el('p', {}, ['Accord entendu : ', found]), feedback]),
+    el('div', { class: 'academy-coach-screen' }, [target, el('p', {}, ['Accord entendu : ', found]), feedback]),
     row,
     el('div', { class: 'academy-coach-actions' }, [start, stop]),
-    el('p', { class: 'academy-caption', text: 'Conseil : commence dans une pièce calme, avec une seule guitare. Si le micro hésite, utilise la vérification corde par corde. Aucun audio n’est enregistré.' }),
+    el('p', { class: 'academy-caption', text: 'Conseil : commence dans une pièce calme, avec une seule guitare. Si le micro hésite, utilise la vérification corde par corde. Aucun audio n’est enregistré.' }),
   ])]);
   drawStrings();
 
@@ -162,8 +162,8 @@ export function academyMakeChordCoach(parent: HTMLElement, chord: Chord, ctx: Pr
         drawStrings();
         return message(`✓ Corde validée. Continue avec ${strings[stringIndex].name}.`, 'good');
       }
-      if (step.ok) message(`✓ ${expected.name} : ${stringCount} / ${COACH_STABLE_NEEDED} détections stables.`, 'good');
-      else message(`Attendu : ${noteName(expected.midi)} sur ${expected.name}. Détecté : ${noteName(tunerMidi(hz))}.`, 'uncertain');
+      if (step.ok) message(`✓ ${expected.name} : ${stringCount} / ${COACH_STABLE_NEEDED} détections stables.`, 'good');
+      else message(`Attendu : ${noteName(expected.midi)} sur ${expected.name}. Détecté : ${noteName(tunerMidi(hz))}.`, 'uncertain');
     },
     stop: academyChordStop,
     released: () => {

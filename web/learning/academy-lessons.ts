@@ -20,21 +20,21 @@ export const ACADEMY_LESSON_COUNT = 11;
 
 export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
   {
-    title: 'Bienvenue, guitariste !', duration: '3 min', type: 'manual',
+    title: 'Bienvenue, guitariste !', duration: '3 min', type: 'manual',
     goal: 'T’installer confortablement et reconnaître les doigts de la main qui forme les accords.',
     steps: [
       'Assieds-toi au bord de la chaise, dos droit, la guitare posée contre toi.',
-      'Sur la main qui appuie sur les cordes : 1 index, 2 majeur, 3 annulaire, 4 auriculaire ; le pouce reste derrière le manche.',
+      'Sur la main qui appuie sur les cordes : 1 index, 2 majeur, 3 annulaire, 4 auriculaire ; le pouce reste derrière le manche.',
       'Regarde l’image de la main, puis choisis ton type de guitare.',
     ],
-    tip: 'Acoustique ou électrique : tu pourras changer ce choix plus tard.',
+    tip: 'Acoustique ou électrique : tu pourras changer ce choix plus tard.',
   },
   {
     title: 'Les six cordes', duration: '4 min', type: 'quiz',
     goal: 'Connaître le nom des six cordes en accordage standard.',
     steps: [
       'De la plus grave à la plus aiguë, les cordes s’appellent Mi, La, Ré, Sol, Si, Mi.',
-      'La corde 6 est le Mi grave, la plus épaisse ; la corde 1 est le Mi aigu, la plus fine.',
+      'La corde 6 est le Mi grave, la plus épaisse ; la corde 1 est le Mi aigu, la plus fine.',
       'Réponds à la question ci-dessous.',
     ],
   },
@@ -43,22 +43,22 @@ export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
     goal: 'Accorder les six cordes avec l’accordeur intégré, sans quitter le parcours.',
     steps: [
       'Commence par le Mi grave, puis La, Ré, Sol, Si et Mi aigu.',
-      'Pince une seule corde à la fois : l’aiguille indique si elle est trop grave ou trop aiguë.',
+      'Pince une seule corde à la fois : l’aiguille indique si elle est trop grave ou trop aiguë.',
       'La vérification automatique attend plusieurs mesures stables avant de valider une corde.',
     ],
     tip: 'Tends doucement la cheville, jamais par grands tours.',
   },
   {
-    title: 'Ma première note : La2', duration: '5 min', type: 'mic', midi: 45,
+    title: 'Ma première note : La2', duration: '5 min', type: 'mic', midi: 45,
     goal: 'Faire sonner seule la corde de La à vide.',
     steps: [
-      'Repère la corde de La : la 5e corde, la deuxième en partant de la plus épaisse.',
+      'Repère la corde de La : la 5e corde, la deuxième en partant de la plus épaisse.',
       'Pince-la une fois, doucement, et laisse-la résonner.',
       'Le microphone valide un La2 stable.',
     ],
   },
   {
-    title: 'Deuxième note : Ré3', duration: '5 min', type: 'mic', midi: 50,
+    title: 'Deuxième note : Ré3', duration: '5 min', type: 'mic', midi: 50,
     goal: 'Trouver la corde de Ré à vide sans la regarder.',
     steps: [
       'Cherche la corde de Ré, la 4e corde, sans regarder le manche.',
@@ -67,7 +67,7 @@ export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
     ],
   },
   {
-    title: 'Premier accord : Mim (Em)', duration: '7 min', type: 'chord', chord: { root: 4, quality: 'min' },
+    title: 'Premier accord : Mim (Em)', duration: '7 min', type: 'chord', chord: { root: 4, quality: 'min' },
     goal: 'Former l’accord de Mi mineur et faire sonner les six cordes.',
     steps: [
       'Pose le majeur sur la corde 5, case 2.',
@@ -76,7 +76,7 @@ export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
     ],
   },
   {
-    title: 'Deuxième accord : Lam (Am)', duration: '7 min', type: 'chord', chord: { root: 9, quality: 'min' },
+    title: 'Deuxième accord : Lam (Am)', duration: '7 min', type: 'chord', chord: { root: 9, quality: 'min' },
     goal: 'Former l’accord de La mineur sans faire sonner le Mi grave.',
     steps: [
       'Pose l’index sur la corde 2, case 1.',
@@ -85,7 +85,7 @@ export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
     ],
   },
   {
-    title: 'Troisième accord : Ré (D)', duration: '7 min', type: 'chord', chord: { root: 2, quality: 'maj' },
+    title: 'Troisième accord : Ré (D)', duration: '7 min', type: 'chord', chord: { root: 2, quality: 'maj' },
     goal: 'Former l’accord de Ré majeur sur les quatre cordes aiguës.',
     steps: [
       'Pose l’index sur la corde 3, case 2.',
@@ -97,8 +97,8 @@ export const ACADEMY_LESSONS: readonly AcademyLesson[] = [
     title: 'Enchaîner les accords avec Vonk’a', duration: '8 min', type: 'sequence',
     goal: 'Enchaîner Mim → Lam → Ré → Mim avec le microphone.',
     steps: [
-      'Commence par le mode guidé : il attend le bon accord avant de passer au suivant.',
-      'Passe ensuite au mode rythmé : quatre temps par accord, à partir de 60 BPM.',
+      'Commence par le mode guidé : il attend le bon accord avant de passer au suivant.',
+      'Passe ensuite au mode rythmé : quatre temps par accord, à partir de 60 BPM.',
       'Anticipe le changement en préparant les doigts pendant le dernier temps.',
     ],
   },

@@ -52,7 +52,7 @@ function tool(text: string, run: () => void, primary = false): HTMLButtonElement
 }
 
 function tipLine(lesson: AcademyLesson): HTMLElement | null {
-  return lesson.tip ? el('p', { class: 'academy-tip', text: `Astuce : ${k49NotationText(lesson.tip)}` }) : null;
+  return lesson.tip ? el('p', { class: 'academy-tip', text: `Astuce : ${k49NotationText(lesson.tip)}` }) : null;
 }
 
 function manualArea(ctx: PracticeContext): PracticeArea {
@@ -77,11 +77,11 @@ const QUIZ_ANSWERS: readonly [string, boolean][] = [
 
 function quizArea(ctx: PracticeContext): PracticeArea {
   ctx.area.append(
-    el('p', { class: 'academy-question', attrs: { id: 'academyQuestion' }, text: 'Quel est l’ordre des cordes de la plus grave à la plus aiguë ?' }),
+    el('p', { class: 'academy-question', attrs: { id: 'academyQuestion' }, text: 'Quel est l’ordre des cordes de la plus grave à la plus aiguë ?' }),
     el('div', { class: 'academy-answers', attrs: { role: 'group', 'aria-labelledby': 'academyQuestion' } }, QUIZ_ANSWERS.map(([text, right]) =>
       tool(k49NotationText(text), () => {
         if (right) ctx.complete(true);
-        else ctx.say('Pas encore : commence par la corde Mi grave, puis La.');
+        else ctx.say('Pas encore : commence par la corde Mi grave, puis La.');
       }))),
   );
   return {};
@@ -126,10 +126,10 @@ function micArea(ctx: PracticeContext): PracticeArea {
   ctx.tools.append(
     tool('🎙 Activer le microphone', () => void ctx.listen().then((ok) => {
       if (ok === null) return;
-      if (ok) ctx.say('Micro actif : joue la note demandée.');
+      if (ok) ctx.say('Micro actif : joue la note demandée.');
       else {
         ctx.stopListening();
-        ctx.say('Micro indisponible : vérifie les autorisations et réessaie.');
+        ctx.say('Micro indisponible : vérifie les autorisations et réessaie.');
       }
     }), true),
     tool('◼ Arrêter le microphone', () => {
@@ -145,7 +145,7 @@ function micArea(ctx: PracticeContext): PracticeArea {
       const step = academyNoteStep(count, hz, midi);
       count = step.count;
       draw();
-      ctx.say(`Note entendue : ${noteName(tunerMidi(hz))} · ${Math.round(step.cents)} cents · détections stables ${count}/${NOTE_STABLE_NEEDED}`);
+      ctx.say(`Note entendue : ${noteName(tunerMidi(hz))} · ${Math.round(step.cents)} cents · détections stables ${count}/${NOTE_STABLE_NEEDED}`);
       if (count < NOTE_STABLE_NEEDED) return;
       ctx.stopListening();
       ctx.complete(true);

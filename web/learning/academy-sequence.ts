@@ -50,7 +50,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
   const beatLine = el('p', { class: 'academy-seq-beat', attrs: { id: 'academySeqBeat' } });
   const dots = Array.from({ length: 4 }, () => el('span'));
   const score = el('p', { class: 'academy-seq-score', attrs: { id: 'academySeqScore' } });
-  const feedback = el('p', { class: 'academy-coach-message', attrs: { id: 'academySeqFeedback', role: 'status', 'aria-live': 'polite' }, text: 'Clique sur « Écouter ma guitare » pour commencer.' });
+  const feedback = el('p', { class: 'academy-coach-message', attrs: { id: 'academySeqFeedback', role: 'status', 'aria-live': 'polite' }, text: 'Clique sur « Écouter ma guitare » pour commencer.' });
   const start = button('academySeqStart', '🎙 Écouter ma guitare', () => void begin());
   start.classList.add('primary');
   const stop = button('academySeqStop', '■ Arrêter', () => {
@@ -62,7 +62,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
 
   function store(next: SequencePrefs): void {
     prefs = next;
-    if (!writeStored(SEQUENCE_KEY, prefs)) ctx.say('Réglages de l’enchaînement non enregistrés : stockage local indisponible.');
+    if (!writeStored(SEQUENCE_KEY, prefs)) ctx.say('Réglages de l’enchaînement non enregistrés : stockage local indisponible.');
   }
 
   function change(patch: Partial<SequencePrefs>): void {
@@ -80,7 +80,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
         el('strong', { text: seqName(key) }), el('span', { text: state }),
       ]);
     }));
-    target.textContent = run.done ? 'Bravo !' : seqName(run.chords[run.index]);
+    target.textContent = run.done ? 'Bravo !' : seqName(run.chords[run.index]);
     position.textContent = run.done ? 'Parcours terminé' : `Accord ${run.index + 1} / ${run.chords.length}`;
     score.textContent = tempoMode
       ? `${run.onTime} / ${run.history.length} accords dans les 4 temps`
@@ -114,9 +114,9 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     switch (event.type) {
       case 'confirm': return message(`Bon accord détecté · ${event.streak} / ${SEQ_STABLE_NEEDED} vérifications.`, 'good');
       case 'ready': return message('✓ Accord reconnu. Maintiens-le jusqu’à la fin des quatre temps.', 'good');
-      case 'wrong': return message(`J’entends ${event.found ? seqName(event.found) : 'un autre accord'}. Attendu : ${seqName(run.chords[run.index])}.`, 'uncertain');
+      case 'wrong': return message(`J’entends ${event.found ? seqName(event.found) : 'un autre accord'}. Attendu : ${seqName(run.chords[run.index])}.`, 'uncertain');
       case 'uncertain': return message('Accord encore incertain. Gratte et laisse sonner, ou ralentis.');
-      case 'next': return message(`✓ Bon accord ! À présent, joue ${seqName(run.chords[run.index])}.`, 'good');
+      case 'next': return message(`✓ Bon accord ! À présent, joue ${seqName(run.chords[run.index])}.`, 'good');
       case 'complete': return finish();
       case 'waiting': return;
     }
@@ -127,7 +127,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     academySequenceStop();
     const text = finished.mode === 'tempo'
       ? `✓ Séquence terminée à ${finished.bpm} BPM · ${finished.onTime} sur ${finished.chords.length} accords reconnus dans leur fenêtre de 4 temps.`
-      : '✓ Séquence complète ! Les quatre accords ont été reconnus dans le bon ordre.';
+      : '✓ Séquence complète ! Les quatre accords ont été reconnus dans le bon ordre.';
     if (ctx.complete(true)) ctx.say(text);
   }
 
@@ -191,7 +191,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     track,
     el('div', { class: 'academy-coach-screen academy-seq-panel' }, [
       position, target,
-      el('p', {}, ['Accord entendu : ', heard]),
+      el('p', {}, ['Accord entendu : ', heard]),
       beatLine,
       el('div', { class: 'academy-seq-dots', attrs: { id: 'academySeqBeatDots', 'aria-hidden': 'true' } }, dots),
       score,
@@ -205,7 +205,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     el('p', { class: 'academy-caption', text: 'La reconnaissance d’accords demeure expérimentale. Le métronome visuel fonctionne sans son pour éviter qu’il soit capté par le microphone. En mode rythme, Vonk’a attend le bon accord et ne passe jamais automatiquement au suivant en cas d’erreur.' }),
   ])]);
   rebuild();
-  message('Clique sur « Écouter ma guitare » pour commencer.');
+  message('Clique sur « Écouter ma guitare » pour commencer.');
 
   return {
     chordFrame: (samples, sampleRate) => {

@@ -71,6 +71,6 @@ export function academyOverview(state: AcademyState, title: (text: string) => st
   return {
     text: `${count} / ${ACADEMY_LESSON_COUNT} leçons pratiquées`,
     percent: Math.round((count / ACADEMY_LESSON_COUNT) * 100),
-    hint: next < 0 ? 'Toutes les leçons sont pratiquées. Tu peux les revoir.' : `À poursuivre : ${title(ACADEMY_LESSONS[next].title)}`,
+    hint: next < 0 ? 'Toutes les leçons sont pratiquées. Tu peux les revoir.' : `À poursuivre : ${title(ACADEMY_LESSONS[next].title)}`,
   };
 }

@@ -36,7 +36,7 @@ export function academyMakeTuner(parent: HTMLElement, tools: HTMLElement, host: 
   const meter = el('div', { class: 'academy-meter', attrs: { 'aria-hidden': 'true' } }, [el('div', { class: 'academy-meter-mid' }), needle]);
   const holdSteps = Array.from({ length: TUNING_STABLE_NEEDED }, () => el('span'));
   const holdLabel = el('span', { class: 'academy-hold-label' });
-  const alert = el('p', { class: 'academy-tuner-alert', attrs: { role: 'status' }, text: 'Micro désactivé. Accordage standard : Mi La Ré Sol Si Mi.' });
+  const alert = el('p', { class: 'academy-tuner-alert', attrs: { role: 'status' }, text: 'Micro désactivé. Accordage standard : Mi La Ré Sol Si Mi.' });
   const tally = el('p', { class: 'academy-tuner-tally' });
 
   function drawStrings(): void {

@@ -93,12 +93,12 @@ export function academyGo(index: number): void {
 export function academyComplete(verified: boolean): boolean {
   academyState = academyMarkDone(academyState, verified);
   const saved = persistAndRender();
-  if (saved) say(verified ? '✓ Exercice réussi, résultat mesuré !' : '✓ Leçon marquée comme pratiquée. Continue à ton rythme.');
+  if (saved) say(verified ? '✓ Exercice réussi, résultat mesuré !' : '✓ Leçon marquée comme pratiquée. Continue à ton rythme.');
   return saved;
 }
 
 export function academyRestart(): void {
-  if (!confirmAction('Recommencer le parcours Academy ? Cela effacera uniquement sa progression sur cet appareil.')) return;
+  if (!confirmAction('Recommencer le parcours Academy ? Cela effacera uniquement sa progression sur cet appareil.')) return;
   academyState = academyDefaults();
   academyStopPractice();
   persistAndRender();

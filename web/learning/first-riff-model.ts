@@ -13,7 +13,7 @@ export const riffFrequency = (fret: number): number => 110 * 2 ** (fret / 12);
 
 export function riffNoteLabel(i: number): string {
   const fret = K499_RIFF_EXERCISE[i]!;
-  return `Note ${i + 1} sur ${K499_RIFF_EXERCISE.length} : ${K499_RIFF_PITCH_NAMES[fret]}, corde de La, case ${fret}`;
+  return `Note ${i + 1} sur ${K499_RIFF_EXERCISE.length} : ${K499_RIFF_PITCH_NAMES[fret]}, corde de La, case ${fret}`;
 }
 
 export function riffNoteSay(i: number): string {

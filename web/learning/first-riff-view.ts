@@ -68,7 +68,7 @@ export function k499RiffSetup(): void {
     k499RiffStop();
     current = -1;
     k499RiffRender();
-    say('Repartons du début : joue la 5e corde (La), case 7, sans capodastre.');
+    say('Repartons du début : joue la 5e corde (La), case 7, sans capodastre.');
   });
   registerStop('firstRiffPlayback', k499RiffStop);
   registerPlayerStop(k499RiffStop);

@@ -23,8 +23,8 @@ import {
 registerCleaner(SONGS_KEY, cleanSongsRecord);
 
 const say = statusLine('k499SongStatus');
-const CAPO_CHANGED = 'Capodastre changé : relance l’exercice pour retrouver la tonalité correcte.';
-const STORAGE_REFUSED = 'Stockage local indisponible : pense à exporter une sauvegarde.';
+const CAPO_CHANGED = 'Capodastre changé : relance l’exercice pour retrouver la tonalité correcte.';
+const STORAGE_REFUSED = 'Stockage local indisponible : pense à exporter une sauvegarde.';
 
 let record: SongsRecord = cleanSongsRecord(null);
 let timers: ReturnType<typeof setTimeout>[] = [];
@@ -68,7 +68,7 @@ function showStep(step: number): void {
   const hint = byId('k499SongHint');
   if (hint) {
     hint.textContent = chord.hint + (song.capo > 0
-      ? ' · Les numéros à gauche du diagramme sont les cases réelles : case 3 après le capo = case 4 sur la guitare.'
+      ? ' · Les numéros à gauche du diagramme sont les cases réelles : case 3 après le capo = case 4 sur la guitare.'
       : ' · Position de base sans capodastre.');
   }
   byId('k499SongChords')?.querySelectorAll('button').forEach((button, i) => button.setAttribute('aria-pressed', String(i === step)));
@@ -191,7 +191,7 @@ export function k499RenderSongs(): void {
   }));
   showStep(0);
   say(song.capo > 0
-    ? 'Capo en case 1 : écoute d’abord le couplet en 12/8, puis essaie les mêmes formes.'
+    ? 'Capo en case 1 : écoute d’abord le couplet en 12/8, puis essaie les mêmes formes.'
     : 'Écoute les deux phrases, puis joue les mêmes changements sans capo.');
 }
 
@@ -207,7 +207,7 @@ function changeTempo(field: HTMLInputElement): void {
 function sendToComposer(): void {
   const song = k499CurrentSong();
   if (prog.length > 0 && !confirmAction(
-    `Remplacer la progression actuelle de Composer par « ${song.name} » ? Enregistre-la auparavant si tu souhaites la garder.`,
+    `Remplacer la progression actuelle de Composer par « ${song.name} » ? Enregistre-la auparavant si tu souhaites la garder.`,
   )) return;
   k499SongStop(true);
   stop();
@@ -226,8 +226,8 @@ function sendToComposer(): void {
   setTempoField(record.tempo);
   announceComposerChange('reset');
   showWorkspace('studio');
-  statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
-    ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
+  statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
+    ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
     : ''}`);
 }
 
@@ -237,7 +237,7 @@ function markWorked(): void {
   const saved = store();
   k499RenderSongs();
   say(saved
-    ? '✓ Bravo ! Ce morceau est marqué comme travaillé, sans prétendre vérifier ta guitare au microphone.'
+    ? '✓ Bravo ! Ce morceau est marqué comme travaillé, sans prétendre vérifier ta guitare au microphone.'
     : STORAGE_REFUSED);
 }
 

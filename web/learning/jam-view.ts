@@ -31,7 +31,7 @@ registerCleaner(K487_KEY, k487Clean);
 
 const PHRASE_SHOWN = 30;
 const EXPORT_NAME = 'Vonka_Jam_Academy_4_8_7.json';
-const IMPORTED = 'Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.';
+const IMPORTED = 'Improvisation Jam Academy importée. Les positions choisies au micro sont estimées : corrige les cases si nécessaire. Enregistre le riff pour le conserver.';
 
 let record: K487Record = k487Defaults();
 const mic = micOwner('k487MicStart', 'k487MicStop');
@@ -174,7 +174,7 @@ export function k487HearPitch(hz: number): void {
   const heard = k487Hear(ear, hz, performance.now(), record.prefs.pos);
   if (heard.kind !== 'accepted') return;
   const inScale = K487_PENTATONIC.includes(mod(heard.midi));
-  say(`Au micro : ${k484NoteLabel(heard.midi)}${inScale ? ' · dans la pentatonique' : ' · hors gamme'}. Corde et case estimées seulement.`);
+  say(`Au micro : ${k484NoteLabel(heard.midi)}${inScale ? ' · dans la pentatonique' : ' · hors gamme'}. Corde et case estimées seulement.`);
   if (heard.position) recordNote(heard.position);
 }
 
@@ -184,8 +184,8 @@ const MIC_TEXTS: MicTexts = {
   busy: 'Arrête d’abord l’autre exercice utilisant le micro.',
   asking: 'Demande d’autorisation microphone…',
   failed: 'Impossible de démarrer le micro.',
-  unavailable: 'Micro indisponible : vérifie les permissions Android.',
-  active: 'Micro actif : joue une note isolée avec un casque. Le son de l’accompagnement peut gêner la détection.',
+  unavailable: 'Micro indisponible : vérifie les permissions Android.',
+  active: 'Micro actif : joue une note isolée avec un casque. Le son de l’accompagnement peut gêner la détection.',
   warn: '',
 };
 
@@ -208,7 +208,7 @@ function toggleRecording(): void {
     stopRecording();
     say(takeStored
       ? 'Notes conservées localement. Tu peux les envoyer dans Tab Lab.'
-      : 'Notes gardées pour cette visite seulement : le navigateur a refusé de les enregistrer. Envoie-les dans Tab Lab ou exporte-les.');
+      : 'Notes gardées pour cette visite seulement : le navigateur a refusé de les enregistrer. Envoie-les dans Tab Lab ou exporte-les.');
     return;
   }
   recording = true;
@@ -221,7 +221,7 @@ function toggleRecording(): void {
 
 function clearTake(): void {
   if (!record.take.length) return;
-  if (!confirmAction('Effacer uniquement les notes de cette improvisation Jam Academy ?')) return;
+  if (!confirmAction('Effacer uniquement les notes de cette improvisation Jam Academy ?')) return;
   record = { ...record, take: [] };
   recording = false;
   storeTake();
@@ -234,7 +234,7 @@ function toTab(): void {
     say('Enregistre quelques notes avant de les envoyer dans Tab Lab.');
     return;
   }
-  if (!confirmAction('Ouvrir cette improvisation dans Tab Lab ? Le riff actuellement ouvert sera remplacé. Enregistre-le avant si tu veux le conserver.')) return;
+  if (!confirmAction('Ouvrir cette improvisation dans Tab Lab ? Le riff actuellement ouvert sera remplacé. Enregistre-le avant si tu veux le conserver.')) return;
   k487Stop();
   tab26Stop(false);
   tab26ReplaceRiff(riff);
@@ -243,7 +243,7 @@ function toTab(): void {
   tab26MarkEdited();
   const kept = tab26Store();
   tab26Show();
-  tab26Status(kept ? IMPORTED : `${IMPORTED} Stockage saturé : exporte ton riff JSON.`);
+  tab26Status(kept ? IMPORTED : `${IMPORTED} Stockage saturé : exporte ton riff JSON.`);
 }
 
 function exportTake(): void {
@@ -302,7 +302,7 @@ function wireBacking(): void {
     shown,
     started: () => {
       renderControls();
-      say('Improvisation : notes vertes de La mineur, notes dorées recommandées selon l’accord.');
+      say('Improvisation : notes vertes de La mineur, notes dorées recommandées selon l’accord.');
     },
     progress: k487Progress,
     stopped: (wasRunning) => {
@@ -310,7 +310,7 @@ function wireBacking(): void {
       if (wasRunning) say('Accompagnement arrêté. Tu peux encore écouter et enregistrer tes notes sur le manche.');
       k487Progress();
     },
-    ended: () => say('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.'),
+    ended: () => say('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.'),
     failed: (message) => say(message),
   });
   byId('k487Start')!.addEventListener('click', () => {

@@ -38,9 +38,9 @@ const MIC_INVITE = 'Gratte l’accord du diagramme : trois lectures concordantes
 const MIC_MARK = 'Vérifiée au micro';
 const NO_POSITION_FINGERS = 'Aucune position complète vérifiée.';
 const FINGERS =
-  'Doigtés indicatifs : 1 index · 2 majeur · 3 annulaire · 4 auriculaire. Ligne dorée = barré.';
+  'Doigtés indicatifs : 1 index · 2 majeur · 3 annulaire · 4 auriculaire. Ligne dorée = barré.';
 const CAPO_NOTE =
-  ' Avec le capo, suis les cases et les doigts du diagramme : ce conseil initial est formulé pour la guitare sans capo.';
+  ' Avec le capo, suis les cases et les doigts du diagramme : ce conseil initial est formulé pour la guitare sans capo.';
 
 const label = (index: number) => k49NotationText(LESSONS[index].label);
 const setText = (id: string, text: string) => {
@@ -107,14 +107,14 @@ function renderPositions(chord: Chord): void {
   const shape = currentPosition(chord)?.shape ?? [null, null, null, null, null, null];
   setText(
     'lessonStrings',
-    `Cordes (Mi grave → Mi aigu), cases réelles : ${stringsText(shape, capo)}   (○ = à vide / sur capo, × = ne pas jouer)`,
+    `Cordes (Mi grave → Mi aigu), cases réelles : ${stringsText(shape, capo)}   (○ = à vide / sur capo, × = ne pas jouer)`,
   );
 }
 
 function renderQuiz(index: number): void {
   const { word } = quizInfo(LESSONS[index]);
   const done = lessonDone(index);
-  setText('quizQuestion', k49NotationText(`Quelle note est la ${word} de ${LESSONS[index].label} ?`));
+  setText('quizQuestion', k49NotationText(`Quelle note est la ${word} de ${LESSONS[index].label} ?`));
   const answers = byId('quizAnswers');
   if (answers) {
     fill(
@@ -210,15 +210,15 @@ export function answerLesson(pc: number, button?: HTMLButtonElement): void {
   if (lessonDone(index)) return;
   const { answer, word } = quizInfo(LESSONS[index]);
   if (pc !== answer) {
-    feedback(`Pas encore ! Réécoute l’accord et recherche sa ${word}.`);
+    feedback(`Pas encore ! Réécoute l’accord et recherche sa ${word}.`);
     button?.classList.add('incorrect');
     return;
   }
   const saved = markMastered(index);
   renderLesson();
   feedback(
-    `✓ Bonne réponse ! ${label(index)} est maintenant maîtrisé.` +
-      (saved ? '' : ' Ta progression n’a pas pu être enregistrée : elle sera perdue au rechargement de la page.'),
+    `✓ Bonne réponse ! ${label(index)} est maintenant maîtrisé.` +
+      (saved ? '' : ' Ta progression n’a pas pu être enregistrée : elle sera perdue au rechargement de la page.'),
   );
 }
 

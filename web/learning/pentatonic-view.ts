@@ -36,7 +36,7 @@ const DIRECTION_WORDS: Record<K486Direction, [label: string, finished: string]> 
 const INPUT_LABELS = { touch: 'Toucher le manche', mic: 'Guitare + microphone' };
 const HELP_LABELS = { show: 'Notes affichées', hide: 'Masquer les noms' };
 const SETTINGS_CHANGED = 'Réglage modifié. Recommence avec la première note.';
-const NOT_SAVED = ' Progrès non enregistré : le navigateur a refusé l’écriture.';
+const NOT_SAVED = ' Progrès non enregistré : le navigateur a refusé l’écriture.';
 const SCROLL_MARGIN = 50;
 
 let record: K486Record = k486Defaults();
@@ -118,7 +118,7 @@ export function k486Render(): void {
     : 'Touche la note dorée dans l’ordre des cordes, sur le manche.');
   text('k486Count', `${run.step} / ${order.length}`);
   byId('k486Bar')!.style.width = `${(run.step * 100) / order.length}%`;
-  text('k486Best', `Passages terminés : ${passes}`);
+  text('k486Best', `Passages terminés : ${passes}`);
   text('k486Score', `${k486Practised(record)} / 5 positions pratiquées · ${record.attempts} ${record.attempts > 1 ? 'passages' : 'passage'}`);
   for (const button of document.querySelectorAll<HTMLElement>('[data-k486-mic]')) button.hidden = record.input !== 'mic';
   renderPositions();
@@ -154,7 +154,7 @@ function advance(success: string): void {
   const { record: next, finished } = k486Advance(record, run);
   if (!finished) {
     k486Render();
-    say(`${success} Prochaine : ${noteName(k486Next(record, run))}`, 'ok');
+    say(`${success} Prochaine : ${noteName(k486Next(record, run))}`, 'ok');
     return;
   }
   record = next;
@@ -189,8 +189,8 @@ export function k486HearPitch(hz: number): void {
   const next = k486Next(record, run);
   const heard = k486Hear(record, run, hz, performance.now());
   if (heard.kind === 'confirmed') advance(`✓ ${noteName(next)} reconnu au micro.`);
-  else if (heard.kind === 'confirming') say(`Note détectée : ${noteName(next)} · ${heard.count}/${K486_STABLE_NEEDED} confirmations.`);
-  else if (heard.kind === 'off') say(`Entendu ${k484NoteLabel(Math.round(tunerMidi(hz)))} : essaie ${noteName(next)}.`, 'warn');
+  else if (heard.kind === 'confirming') say(`Note détectée : ${noteName(next)} · ${heard.count}/${K486_STABLE_NEEDED} confirmations.`);
+  else if (heard.kind === 'off') say(`Entendu ${k484NoteLabel(Math.round(tunerMidi(hz)))} : essaie ${noteName(next)}.`, 'warn');
 }
 
 export function k486StopMic(): boolean {
@@ -203,7 +203,7 @@ const MIC_TEXTS: MicTexts = {
   asking: 'Autorise le microphone Android ou Windows…',
   failed: 'Le microphone n’a pas pu démarrer.',
   unavailable: 'Microphone indisponible. Vérifie les autorisations.',
-  active: 'Micro actif : joue la note dorée et laisse-la sonner. Utilise des écouteurs avec le métronome.',
+  active: 'Micro actif : joue la note dorée et laisse-la sonner. Utilise des écouteurs avec le métronome.',
   warn: 'warn',
 };
 
@@ -255,10 +255,10 @@ function demoStep(order: readonly K486Note[], i: number): void {
   const note = order[i];
   if (!k484PlayMidi(note.midi)) {
     k486StopDemo();
-    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
+    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
     return;
   }
-  say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`);
+  say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`);
   demoTimer = setTimeout(() => demoStep(order, i + 1), beatMs());
 }
 
@@ -315,7 +315,7 @@ function wirePositions(): void {
       click: () => {
         record = { ...record, pos };
         store();
-        restart(`Position ${pos + 1} : commence à ton rythme.`);
+        restart(`Position ${pos + 1} : commence à ton rythme.`);
         k486ScrollToShape();
       },
     },

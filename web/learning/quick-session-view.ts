@@ -39,7 +39,7 @@ const challenge = new Challenge(browserTimers, {
       record.best = newBest(record, count);
       writeStored(PRACTICE_KEY, record);
     }
-    say(`★ Défi terminé ! ${plural(count, 'changement')} en une minute. Bravo !`);
+    say(`★ Défi terminé ! ${plural(count, 'changement')} en une minute. Bravo !`);
   },
 });
 
@@ -58,9 +58,9 @@ function renderChallenge(): void {
   clock.textContent = clockText(challenge.left);
   const pair = chordPairs(k499CurrentSong())[pairIndex];
   const countLine = byId('k410Count');
-  if (countLine) countLine.textContent = `${plural(challenge.count, 'changement')} · record : ${record.best}`;
+  if (countLine) countLine.textContent = `${plural(challenge.count, 'changement')} · record : ${record.best}`;
   byId('k410PairNow')?.querySelectorAll('span').forEach((span, i) => span.classList.toggle('k410-now', i === challenge.count % 2));
-  if (pair) byId('k410PairNow')?.setAttribute('aria-label', `À jouer maintenant : ${chordName(pair[challenge.count % 2]!)}`);
+  if (pair) byId('k410PairNow')?.setAttribute('aria-label', `À jouer maintenant : ${chordName(pair[challenge.count % 2]!)}`);
   const press = byId<HTMLButtonElement>('k410Press');
   if (press) press.disabled = !challenge.running;
 }
@@ -103,7 +103,7 @@ function challengeStep(): HTMLElement[] {
     el('div', { class: 'k410-buttons' }, [
       el('button', {
         class: 'primary', text: '▶ Démarrer 60 s', attrs: { type: 'button' },
-        on: { click: () => { challenge.start(); say('C’est parti ! Change d’accord et touche ✓ après chaque changement réussi.'); } },
+        on: { click: () => { challenge.start(); say('C’est parti ! Change d’accord et touche ✓ après chaque changement réussi.'); } },
       }),
       el('button', { text: '✓ Changement réussi', attrs: { type: 'button', id: 'k410Press' }, on: { click: () => challenge.press() } }),
       el('button', {
@@ -124,7 +124,7 @@ function songStep(): HTMLElement[] {
       class: 'primary', text: '♫ Ouvrir ma chanson', attrs: { type: 'button' },
       on: { click: () => { showWorkspace('firstsongs'); say('Quand tu as joué, reviens ici pour terminer ta séance.'); } },
     }),
-    el('p', { class: 'k410-note', text: 'Retrouve les diagrammes, le tempo et l’accompagnement dans « Mes premières chansons ». Les arrangements sont simplifiés.' }),
+    el('p', { class: 'k410-note', text: 'Retrouve les diagrammes, le tempo et l’accompagnement dans « Mes premières chansons ». Les arrangements sont simplifiés.' }),
   ];
 }
 
@@ -160,8 +160,8 @@ function finishSession(): void {
   challenge.reset();
   k410Render();
   say(saved
-    ? '★ Bravo ! Ta séance est terminée. Reviens quand tu veux pour rejouer !'
-    : 'Stockage indisponible : tu peux continuer sans sauvegarder ce score.');
+    ? '★ Bravo ! Ta séance est terminée. Reviens quand tu veux pour rejouer !'
+    : 'Stockage indisponible : tu peux continuer sans sauvegarder ce score.');
 }
 
 export function k410Setup(): void {

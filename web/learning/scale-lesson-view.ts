@@ -10,9 +10,9 @@ import { keyScaleNames } from '../theory/tone-spelling';
 
 const DESCRIPTIONS: Record<Mode, string> = {
   major:
-    'La gamme majeure sonne généralement lumineuse. Les intervalles sont : ton, ton, demi-ton, ton, ton, ton, demi-ton.',
+    'La gamme majeure sonne généralement lumineuse. Les intervalles sont : ton, ton, demi-ton, ton, ton, ton, demi-ton.',
   minor: 'La mineure naturelle donne souvent une couleur mélancolique. Sa 3e est plus basse que celle de la majeure.',
-  harmonic: 'La mineure harmonique relève la 7e note : cette tension aide à rejoindre la tonique.',
+  harmonic: 'La mineure harmonique relève la 7e note : cette tension aide à rejoindre la tonique.',
 };
 
 const isMode = (value: string): value is Mode => Object.hasOwn(DESCRIPTIONS, value);

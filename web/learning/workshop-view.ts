@@ -58,7 +58,7 @@ const MIC_TEXTS: MicTexts = {
   busy: 'Arrête d’abord le microphone d’un autre exercice Academy.',
   asking: 'Demande d’autorisation Android / navigateur…',
   failed: 'Impossible d’activer le micro. Vérifie les autorisations.',
-  unavailable: 'Microphone indisponible : vérifie les autorisations puis réessaie.',
+  unavailable: 'Microphone indisponible : vérifie les autorisations puis réessaie.',
   active: 'Micro actif. Joue une seule corde et laisse-la vibrer.',
   warn: 'warn',
 };
@@ -78,12 +78,12 @@ export function k485HearPitch(hz: number): void {
     win();
     k485StopMic();
     k485Render();
-    say('✓ Note reconnue ! Bonne oreille ! Passe à la suivante.', 'ok');
+    say('✓ Note reconnue ! Bonne oreille ! Passe à la suivante.', 'ok');
     return;
   }
   k485Render();
   say(
-    `Entendu : ${k484NoteLabel(Math.round(tunerMidi(hz)))} · écart ${Math.round(heard.cents)} cents · ${task.count}/${K485_STABLE_NEEDED} analyses cohérentes.`,
+    `Entendu : ${k484NoteLabel(Math.round(tunerMidi(hz)))} · écart ${Math.round(heard.cents)} cents · ${task.count}/${K485_STABLE_NEEDED} analyses cohérentes.`,
     heard.ok ? '' : 'warn',
   );
 }
@@ -99,14 +99,14 @@ function touch(p: K485Position): void {
   if (outcome.kind === 'right' && outcome.won) win();
   k485Render();
   if (expected.kind === 'pc') {
-    if (outcome.kind === 'right') say(`✓ Bravo ! ${names(expected.pc)} trouvé sur la ${place(p)}.`, 'ok');
+    if (outcome.kind === 'right') say(`✓ Bravo ! ${names(expected.pc)} trouvé sur la ${place(p)}.`, 'ok');
     else say(`Ce n’est pas ${names(expected.pc)}. Tu as joué ${names(positionMidi(p))}. Réessaie.`, 'warn');
   } else if (outcome.kind === 'wrong') {
     say(`Essaie la position indiquée en or (${place(expected.position)}).`, 'warn');
   } else if (outcome.won) {
-    say('★ Gamme complète ! Bravo ! Recommence ou choisis une autre gamme.', 'ok');
+    say('★ Gamme complète ! Bravo ! Recommence ou choisis une autre gamme.', 'ok');
   } else {
-    say(`✓ Bonne note : ${noteWithOctave(p)}. Continue !`, 'ok');
+    say(`✓ Bonne note : ${noteWithOctave(p)}. Continue !`, 'ok');
   }
   byId('k485Neck')?.querySelector<SVGGElement>(`[data-string="${p.string}"][data-fret="${p.fret}"]`)?.focus();
 }
@@ -132,7 +132,7 @@ function renderTask(): void {
     const p = expected.position;
     label = 'Découvre les gammes · note après note';
     text = scale.label;
-    hint = `Touche la note dorée : ${noteWithOctave(p)} · corde ${stringNumber(p)}, case ${p.fret}.`;
+    hint = `Touche la note dorée : ${noteWithOctave(p)} · corde ${stringNumber(p)}, case ${p.fret}.`;
     counter = `${task.step} / ${scale.positions.length}`;
     percent = (task.step * 100) / scale.positions.length;
   }
@@ -198,11 +198,11 @@ function newNote(): void {
   k485StopMic();
   k485Next(task);
   k485Render();
-  say(task.mode === 'scale' ? 'Nouvelle tentative : commence par la première note.' : 'Nouvelle note : à toi de jouer !');
+  say(task.mode === 'scale' ? 'Nouvelle tentative : commence par la première note.' : 'Nouvelle note : à toi de jouer !');
 }
 
 function reset(): void {
-  if (!confirmAction('Remettre à zéro uniquement les scores de cet atelier ? Les 11 leçons Academy seront conservées.')) return;
+  if (!confirmAction('Remettre à zéro uniquement les scores de cet atelier ? Les 11 leçons Academy seront conservées.')) return;
   record = { ...record, wins: 0, findWins: 0, micWins: 0, scaleWins: 0 };
   store();
   k485Render();
@@ -220,7 +220,7 @@ export function k485Setup(): void {
   byId('k485ShowNames')!.addEventListener('click', () => {
     showNames = !showNames;
     k485Render();
-    say(showNames ? 'Indice activé : lis les lettres et retrouve la note.' : 'Indice masqué : reconnais les positions toi-même.');
+    say(showNames ? 'Indice activé : lis les lettres et retrouve la note.' : 'Indice masqué : reconnais les positions toi-même.');
   });
   byId('k485Reference')!.addEventListener('click', () => {
     k484PlayMidi(k485ModelMidi(task));
@@ -239,7 +239,7 @@ export function k485Setup(): void {
   select.addEventListener('change', () => {
     task = k485NewTask(task.mode, select.value in K485_SCALES ? (select.value as K485ScaleKey) : 'pminor');
     k485Render();
-    say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
+    say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
   });
   pitchListeners.register('k485HearPitch', k485HearPitch);
   stopWhenLeft('workshopMicrophone', () => void k485StopMic());

@@ -61,7 +61,7 @@ export function drillUpdate(): void {
   if (moment.phase === 'countIn') {
     setMarkable(false);
     clock(formatPracticeTime(run.duration));
-    hint(`Décompte avant le départ : ${moment.wait} s`);
+    hint(`Décompte avant le départ : ${moment.wait} s`);
     return;
   }
   setMarkable(true);

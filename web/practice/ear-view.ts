@@ -90,11 +90,11 @@ export function ear22Answer(semitones: number): void {
     else if (value === semitones) button.classList.add('incorrect');
   }
   const opening = correct
-    ? '✓ Bonne réponse ! '
-    : 'Essaie de reconnaître la distance entre les deux notes. Réponse : ';
+    ? '✓ Bonne réponse ! '
+    : 'Essaie de reconnaître la distance entre les deux notes. Réponse : ';
   let text = `${opening}${right.label} (${right.explain}). Lance une nouvelle question.`;
   // A refused write must not read as a kept score: the answer stays, followed by the warning.
-  if (!writeStored(EAR22_KEY, ear22Stats)) text += ' Stockage indisponible : exporte une sauvegarde globale.';
+  if (!writeStored(EAR22_KEY, ear22Stats)) text += ' Stockage indisponible : exporte une sauvegarde globale.';
   feedback(text);
   showScore();
 }

@@ -53,6 +53,6 @@ export function withGoal(record: MasterRecord, goal: number, ticked: boolean): M
 /** Writes the record; a refused write leaves a console warning and returns false. */
 export function master24Save(record: MasterRecord): boolean {
   const ok = writeStored(MASTER24_KEY, record);
-  if (!ok) console.warn('Guitar Master : espace local indisponible');
+  if (!ok) console.warn('Guitar Master : espace local indisponible');
   return ok;
 }

@@ -37,7 +37,7 @@ const PANELS: Record<MasterTab, string> = { picking: 'master24Picking', barre: '
 const BARRE_STAGES: readonly (readonly [string, string])[] = [
   ['Index seul', 'Place l’index à proximité de la frette, légèrement sur le côté, sans crispation.'],
   ['Accord complet', 'Place les autres doigts, vérifie le pouce derrière le manche et respire.'],
-  ['Vérification', 'Joue les cordes non barrées séparément : elles doivent sonner sans frise.'],
+  ['Vérification', 'Joue les cordes non barrées séparément : elles doivent sonner sans frise.'],
 ];
 
 export let master24State: MasterRecord = emptyMaster();
@@ -51,7 +51,7 @@ const dexStatus = statusLine('master24DexStatus');
 
 const selectValue = (id: string): string => byId<HTMLSelectElement>(id)?.value ?? '';
 
-const NOT_SAVED = 'Non enregistré : l’espace local du navigateur est indisponible.';
+const NOT_SAVED = 'Non enregistré : l’espace local du navigateur est indisponible.';
 
 /** Adds a session; false (and nothing claimed) when the record could not be written. */
 function record(type: MasterSessionType, detail: string): boolean {
@@ -106,7 +106,7 @@ function renderPicking(): void {
   const play = byId<HTMLButtonElement>('master24Play');
   if (play) play.disabled = sequence.length === 0;
   const label = byId('master24BpmLabel');
-  if (label) label.textContent = 'Tempo : ' + bpm() + ' BPM';
+  if (label) label.textContent = 'Tempo : ' + bpm() + ' BPM';
 }
 
 function markCell(step: number | null): void {
@@ -204,8 +204,8 @@ function renderDex(): void {
   const current = notes[Math.min(dexDone, notes.length - 1)];
   const set = (id: string, text: string) => { const node = byId(id); if (node) node.textContent = text; };
   set('master24DexNote', finished ? '✓ Terminé' : TUNER_NOTES[current.midi % 12]);
-  set('master24DexWhere', finished ? '24 notes parcourues — bravo !' : 'Corde ' + (6 - current.string) + ' · case ' + current.fret + ' · doigt ' + current.finger);
-  set('master24DexCount', 'Notes jouées : ' + dexDone + ' / ' + MASTER24_DEX_NOTES);
+  set('master24DexWhere', finished ? '24 notes parcourues — bravo !' : 'Corde ' + (6 - current.string) + ' · case ' + current.fret + ' · doigt ' + current.finger);
+  set('master24DexCount', 'Notes jouées : ' + dexDone + ' / ' + MASTER24_DEX_NOTES);
   const bar = byId<HTMLProgressElement>('master24DexBar');
   if (bar) bar.value = dexDone;
   for (const id of ['master24DexHear', 'master24DexNext']) {
@@ -233,7 +233,7 @@ function dexNext(): void {
     const saved = record('dex', 'Doigtés ' + (selectValue('master24DexPattern') || '1234'));
     dexStatus(saved ? '✓ Parcours complet ajouté au carnet Guitar Master.' : NOT_SAVED);
   } else {
-    dexStatus('Bien ! Garde un mouvement souple, puis joue la prochaine note.');
+    dexStatus('Bien ! Garde un mouvement souple, puis joue la prochaine note.');
   }
   renderDex();
 }
@@ -250,7 +250,7 @@ function renderPath(): void {
         const number = l * 3 + g;
         const text = k49NotationText(goal);
         const box = el('input', {
-          attrs: { type: 'checkbox', 'aria-label': 'Objectif : ' + text, 'data-goal': number, checked: master24State.goals.includes(number) },
+          attrs: { type: 'checkbox', 'aria-label': 'Objectif : ' + text, 'data-goal': number, checked: master24State.goals.includes(number) },
           on: {
             change: (event) => {
               master24State = withGoal(master24State, number, (event.target as HTMLInputElement).checked);

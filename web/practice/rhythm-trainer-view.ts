@@ -65,10 +65,10 @@ export function k23RhythmStop(save: boolean): void {
   else if (!test.tappedAny) feedback('Séance terminée, aucun appui enregistré.');
   else {
     record = k23Recorded(record, test.good);
-    let text = `Séance terminée : ${test.good} appuis dans le temps sur ${K23_BEATS} battements (${record.last} %).`;
+    let text = `Séance terminée : ${test.good} appuis dans le temps sur ${K23_BEATS} battements (${record.last} %).`;
     if (!writeStored(K23_RHYTHM_KEY, record)) {
-      console.warn('Vonka 2.3 : stockage local indisponible');
-      text += ' Stockage local indisponible : ce score n’est pas enregistré.';
+      console.warn('Vonka 2.3 : stockage local indisponible');
+      text += ' Stockage local indisponible : ce score n’est pas enregistré.';
     }
     feedback(text);
   }

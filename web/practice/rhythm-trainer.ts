@@ -78,8 +78,8 @@ export function k23Judge(gapMs: number, offsetMs: number, periodMs: number): { v
 }
 
 const VERDICT_TEXT: Record<TapVerdict, string> = {
-  perfect: '✓ Pile sur le temps !',
-  hit: '✓ Bon placement !',
+  perfect: '✓ Pile sur le temps !',
+  hit: '✓ Bon placement !',
   early: '↗ Un peu en avance.',
   late: '↘ Un peu en retard.',
 };
@@ -88,8 +88,8 @@ const VERDICT_TEXT: Record<TapVerdict, string> = {
 export function k23Stage(b: number): string | null {
   if (b < 0) return 'Prépare-toi…';
   if (b < K23_COUNT_IN) return `Décompte · ${K23_COUNT_IN - Math.floor(b)} temps`;
-  if (b < K23_COUNT_IN + K23_BEATS) return `Joue ! · temps ${Math.min(K23_BEATS, Math.floor(b - K23_COUNT_IN) + 1)} / ${K23_BEATS}`;
-  return b > K23_COUNT_IN + K23_BEATS + 0.25 ? null : `Joue ! · temps ${K23_BEATS} / ${K23_BEATS}`;
+  if (b < K23_COUNT_IN + K23_BEATS) return `Joue ! · temps ${Math.min(K23_BEATS, Math.floor(b - K23_COUNT_IN) + 1)} / ${K23_BEATS}`;
+  return b > K23_COUNT_IN + K23_BEATS + 0.25 ? null : `Joue ! · temps ${K23_BEATS} / ${K23_BEATS}`;
 }
 
 export interface RhythmEnv {
@@ -160,12 +160,12 @@ export class RhythmTest {
     const index = Math.round(e);
     if (e < 0) return 'Attends la fin des quatre temps de préparation.';
     if (index >= K23_BEATS) return 'Les seize battements sont terminés.';
-    if (this.tapped.has(index)) return 'Déjà enregistré pour ce temps : attends le prochain.';
+    if (this.tapped.has(index)) return 'Déjà enregistré pour ce temps : attends le prochain.';
     const gap = (now - (this.anchor + (index + K23_COUNT_IN) * this.period)) * 1000;
     if (Math.abs(gap) > (this.period * 1000) / 2) return 'Attends le prochain battement.';
     const { verdict, shown } = k23Judge(gap, this.offsetMs, this.period * 1000);
     this.tapped.add(index);
     if (verdict === 'perfect' || verdict === 'hit') this.good++;
-    return `${VERDICT_TEXT[verdict]} Écart mesuré : ${shown} ms.`;
+    return `${VERDICT_TEXT[verdict]} Écart mesuré : ${shown} ms.`;
   }
 }

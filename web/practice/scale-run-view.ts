@@ -77,7 +77,7 @@ function start(): void {
 /** Stores the counters; false (with the console warning) when storage refused them. */
 function store(): boolean {
   if (writeStored(K23_SCALE_KEY, record)) return true;
-  console.warn('Vonka 2.3 : stockage local indisponible');
+  console.warn('Vonka 2.3 : stockage local indisponible');
   return false;
 }
 
@@ -91,10 +91,10 @@ function next(): void {
     const steps = run.steps.length;
     run = null;
     const saved = store();
-    feedback(`✓ Parcours terminé : ${steps} notes travaillées. Bravo !${saved ? '' : ' Stockage local indisponible : ce parcours n’est pas enregistré.'}`);
+    feedback(`✓ Parcours terminé : ${steps} notes travaillées. Bravo !${saved ? '' : ' Stockage local indisponible : ce parcours n’est pas enregistré.'}`);
   } else {
     store();
-    feedback('✓ Note validée. À toi de jouer la suivante !');
+    feedback('✓ Note validée. À toi de jouer la suivante !');
     playModel();
   }
   render();

@@ -61,7 +61,7 @@ export function k23ScaleFingering(pitch: number, capo: number): { string: number
 /** The hint under the target; strings are numbered as guitarists do (corde 1 = high Mi). */
 export function k23FingeringText(pitch: number, capo: number): string {
   const place = k23ScaleFingering(pitch, capo);
-  if (!place) return 'Note hors des 15 cases visibles : essaie une autre octave ou ajuste le capo.';
+  if (!place) return 'Note hors des 15 cases visibles : essaie une autre octave ou ajuste le capo.';
   const afterCapo = capo > 0 ? ` (soit ${place.fret - capo} après le capo)` : '';
-  return `Suggestion : corde ${6 - place.string} · case ${place.fret}${afterCapo}. D’autres positions restent possibles.`;
+  return `Suggestion : corde ${6 - place.string} · case ${place.fret}${afterCapo}. D’autres positions restent possibles.`;
 }

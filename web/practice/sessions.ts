@@ -71,7 +71,7 @@ export const progressPercent = (session: PracticeSession | null): number =>
   session ? Math.round((session.done / STEP_COUNT) * 100) : 0;
 
 export const IDLE_INFO = 'Choisis ta durée et ton niveau, puis commence. Valide les étapes après les avoir pratiquées.';
-export const SAVED_INFO = '✓ Séance terminée et enregistrée. Bravo pour ta pratique !';
+export const SAVED_INFO = '✓ Séance terminée et enregistrée. Bravo pour ta pratique !';
 export const UNSAVED_INFO = 'Séance terminée, mais elle n’a pas pu être enregistrée sur cet appareil (stockage local indisponible).';
 
 export function sessionInfo(session: PracticeSession): string {

@@ -25,8 +25,8 @@ function render(): void {
   if (tab) {
     tab.classList.toggle('k492-active', on);
     tab.setAttribute('aria-label', on
-      ? `Capo case ${capo} : capodastre actif, ouvrir les réglages`
-      : 'Capo Off : capodastre désactivé, ouvrir les réglages');
+      ? `Capo case ${capo} : capodastre actif, ouvrir les réglages`
+      : 'Capo Off : capodastre désactivé, ouvrir les réglages');
   }
   const value = byId('k492CapoValue');
   if (value) value.textContent = on ? `Case ${capo}` : 'Off';

@@ -15,7 +15,7 @@ export function lastSongText(entry: LibraryEntry | undefined): string {
   if (!entry) return NO_SONG;
   const time = Date.parse(entry.saved);
   const date = Number.isNaN(time) ? 'date non renseignée' : new Date(time).toLocaleDateString('fr-FR');
-  return `Dernier projet enregistré : « ${entry.name} » · ${date}`;
+  return `Dernier projet enregistré : « ${entry.name} » · ${date}`;
 }
 
 /** Loads the first library project over the current work, after the load's own question; true when loaded. */

@@ -15,7 +15,7 @@ export function readJournal(): void {
 /** False when storage refused: the change then lives only in this page, and the user is told. */
 export function dash21Persist(): boolean {
   const saved = writeStored(DASH21_JOURNAL, dash21Journal);
-  if (!saved) backupStatus('Stockage saturé : exporte une sauvegarde globale.');
+  if (!saved) backupStatus('Stockage saturé : exporte une sauvegarde globale.');
   return saved;
 }
 
@@ -35,7 +35,7 @@ function noteEntry(index: number): HTMLElement {
       el('button', {
         class: 'dash21-entry-remove',
         text: 'Supprimer',
-        attrs: { type: 'button', 'aria-label': `Supprimer la note : ${when}` },
+        attrs: { type: 'button', 'aria-label': `Supprimer la note : ${when}` },
         on: { click: () => commit(withoutNote(dash21Journal, index)) },
       }),
     ]),
@@ -46,7 +46,7 @@ function noteEntry(index: number): HTMLElement {
 export function renderJournal(): void {
   const goal = dash21Journal.goal;
   const goalLine = byId('dash21Goal');
-  if (goalLine) goalLine.textContent = goal ? `Mon objectif : ${goal}` : 'Tu peux définir un objectif de pratique dans ton carnet ci-dessous.';
+  if (goalLine) goalLine.textContent = goal ? `Mon objectif : ${goal}` : 'Tu peux définir un objectif de pratique dans ton carnet ci-dessous.';
   const goalField = byId<HTMLInputElement>('dash21GoalInput');
   if (goalField) goalField.value = goal;
   const list = byId('dash21Notes');

@@ -12,7 +12,7 @@ import {
   targetLabel, WORKSPACE_IDS, type K46Target, type TunerMode,
 } from './workspace-table';
 
-const TITLE_PREFIX = "Vonk'a 5.0 — ";
+const TITLE_PREFIX = "Vonk’a 5.0 — ";
 const SECTION_SCROLL_MS = 80;
 
 export let k46CurrentTarget: string = 'home';

@@ -5,7 +5,7 @@ import { k46Go, openEntry, scrollToLater, smoothBehavior } from './navigation';
 import { QUICK22_ENTRIES, quick22Filter, type QuickEntry } from './quick-entries';
 
 const PANEL_SCROLL_MS = 60;
-const NO_RESULT = 'Aucun résultat. Essaie « accords », « chanson » ou « métronome ».';
+const NO_RESULT = 'Aucun résultat. Essaie « accords », « chanson » ou « métronome ».';
 
 let returnFocus: HTMLElement | null = null;
 

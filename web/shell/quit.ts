@@ -14,7 +14,7 @@ export async function quitApplication(): Promise<void> {
   }
   document.body.replaceChildren(
     el('section', { class: 'panel closed-panel', attrs: { role: 'status' } }, [
-      el('h1', { text: "Vonk'a est fermé" }),
+      el('h1', { text: "Vonk’a est fermé" }),
       el('p', { text: 'Tu peux fermer cet onglet.' }),
     ]),
   );

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { mendSource, mendText, plainText } from '../../scripts/typography.mjs';
+import { checkTypography, mendSource, mendText, plainText } from '../../scripts/typography.mjs';
 
 const N = '\u202f';
 const B = '\u00a0';
@@ -57,7 +57,13 @@ describe('French typography', () => {
     ]);
   });
 
-  it('reads set texts as plain ones, for tests that compare texts', () => {
+  it('reads set texts as plain ones, so that tests compare texts whichever spaces they are written with', () => {
     expect(plainText(`Vonk’a${B}: «${B}oui${B}»${N}?`)).toBe("Vonk'a : « oui » ?");
+    expect([`Corde 6${B}: Mi2`, 'l’accord']).toEqual(['Corde 6 : Mi2', "l'accord"]);
+    expect(`Corde 6${B}: Mi2`).not.toEqual('Corde 5 : Mi2');
+  });
+
+  it('leaves no fault in the page\'s own texts', () => {
+    expect(checkTypography()).toEqual([]);
   });
 });

@@ -39,7 +39,7 @@ const entries = new Map<EntryName, (option?: string) => void>();
 let chordCountProvider: () => number = () => 0;
 
 function registerOnce<K, V>(map: Map<K, V>, key: K, fn: V, kind: string): void {
-  if (map.has(key)) throw new Error(`${kind} « ${String(key)} » déjà enregistré`);
+  if (map.has(key)) throw new Error(`${kind} « ${String(key)} » déjà enregistré`);
   map.set(key, fn);
 }
 

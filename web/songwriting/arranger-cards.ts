@@ -56,7 +56,7 @@ function chordFields(section: Arr32Section, index: number, actions: Arr32CardAct
     select(`${k482ChordName(entry)} · durée`, K33_BEATS.map((b) => [String(b), `${k33Display(b)} t`]), String(entry.beats), (value) =>
       actions.edit(index, (s) => { s.chords[i] = { ...s.chords[i], beats: Number(value) }; }, true), 'arr32-length'));
   return [
-    el('label', { class: 'arr32-chords' }, ['Accords ou Silence — durées modifiables (séparés par « – »)', field]),
+    el('label', { class: 'arr32-chords' }, ['Accords ou Silence — durées modifiables (séparés par « – »)', field]),
     el('div', { class: 'arr32-lengths' }, lengths),
   ];
 }
@@ -74,7 +74,7 @@ function soloBlock(section: Arr32Section, index: number, riffs: Arr32RiffChoice[
     }),
     el('p', {
       class: 'arr32-solo-line',
-      text: section.solo ? `♫ Solo associé : ${section.solo.name} · ${section.solo.steps.length} notes/colonnes.` : 'Aucun solo lié à cette section.',
+      text: section.solo ? `♫ Solo associé : ${section.solo.name} · ${section.solo.steps.length} notes/colonnes.` : 'Aucun solo lié à cette section.',
     }),
     select('Début du solo dans la section', starts, String(section.soloStart), (value) =>
       actions.edit(index, (s) => { s.soloStart = Number(value); }, true)),
@@ -85,9 +85,9 @@ export function arr32Card(section: Arr32Section, index: number, count: number, s
   const heading = el('h3', { text: arr32CardHeading(section, index), attrs: { id: `arr32Card${index}`, tabindex: -1 } });
   const name = el('input', { attrs: { type: 'text', value: section.name, maxlength: ARR32_NAME_MAX, autocomplete: 'off' } });
   name.addEventListener('input', () => actions.rename(index, name.value));
-  const energyLabel = el('span', { text: `Intensité : ${section.energy} %` });
+  const energyLabel = el('span', { text: `Intensité : ${section.energy} %` });
   const energy = el('input', { attrs: { type: 'range', min: 40, max: 130, step: 5, value: section.energy } });
-  energy.addEventListener('input', () => (energyLabel.textContent = `Intensité : ${energy.value} %`));
+  energy.addEventListener('input', () => (energyLabel.textContent = `Intensité : ${energy.value} %`));
   energy.addEventListener('change', () => actions.edit(index, (s) => { s.energy = Number(energy.value); }, true));
   const card = el('article', {
     class: `arr32-card arr32-type-${section.type}${selected ? ' selected' : ''}`,

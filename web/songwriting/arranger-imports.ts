@@ -15,17 +15,17 @@ export type Arr32Source = 'composer' | 'song' | 'songwriter';
 export const ARR32_IMPORT_TEXTS: Record<Arr32Source, { refusal: string; question: string; done: (count: number) => string }> = {
   composer: {
     refusal: 'Compose d’abord une progression dans Composer.',
-    question: 'Remplacer la timeline par une section utilisant la progression actuelle de Composer ?',
+    question: 'Remplacer la timeline par une section utilisant la progression actuelle de Composer ?',
     done: () => '✓ Progression de Composer importée sans modifier Composer.',
   },
   song: {
     refusal: 'Enregistre au moins un couplet ou refrain dans la chanson Composer.',
-    question: 'Remplacer la timeline par toute la chanson Composer (couplets, refrains et pont dans le bon ordre) ?',
-    done: (count) => `✓ Chanson Composer importée : ${count} passages avec leurs accords indépendants.`,
+    question: 'Remplacer la timeline par toute la chanson Composer (couplets, refrains et pont dans le bon ordre) ?',
+    done: (count) => `✓ Chanson Composer importée : ${count} passages avec leurs accords indépendants.`,
   },
   songwriter: {
     refusal: 'Ajoute des sections avec des accords dans Songwriter.',
-    question: 'Remplacer la timeline par les sections de Songwriter ?',
+    question: 'Remplacer la timeline par les sections de Songwriter ?',
     done: () => '✓ Sections importées depuis Songwriter, sans changer les paroles.',
   },
 };

@@ -159,7 +159,7 @@ export async function arr32Export(): Promise<void> {
       schedule: (ctx, event, time) => arr32Schedule(ctx, event, time, beatSec, levels),
     }, { progress: (fraction) => view?.progress(fraction), signal: run.signal });
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');
-    view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
+    view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
     if (error instanceof RenderCancelled) view?.status(EXPORT_CANCELLED);
     else view?.status(`Export impossible : ${frenchError(error)}`);

@@ -4,7 +4,7 @@ import { registerProjectPart } from '../composer/project-parts';
 import { readStored, registerCleaner, StorageRefusedError, writeStored } from '../shell/storage';
 import { arr32Clean, arr32Demo, ARR32_KEY, type Arr32Project } from './arranger-model';
 
-export const ARR32_NOT_SAVED = 'Stockage local saturé : exporte une sauvegarde globale.';
+export const ARR32_NOT_SAVED = 'Stockage local saturé : exporte une sauvegarde globale.';
 
 // Empty until the boot loads it: the chord checks need the theory data.
 export let arr32Project: Arr32Project = arr32Clean(null);

@@ -186,25 +186,25 @@ const cardActions: Arr32CardActions = {
     changed(copy);
   },
   remove(index) {
-    if (!confirmAction('Supprimer cette section de la timeline ?')) return;
+    if (!confirmAction('Supprimer cette section de la timeline ?')) return;
     arr32Halt();
     changed(arr32RemoveSection(arr32Project, index, arr32Selected));
   },
   retype(index, text) {
     const section = arr32Project.sections[index];
     const typed = arr32ParseChords(text);
-    if (!section || !typed) return status('Accords non reconnus ou plus de 24 accords : utilise Lam – Fa – Do – Sol.');
+    if (!section || !typed) return status('Accords non reconnus ou plus de 24 accords : utilise Lam – Fa – Do – Sol.');
     cardActions.edit(index, (s) => { s.chords = arr32RetypeChords(s.chords, typed); });
   },
   insertSolo(index, source) {
     const section = arr32Project.sections[index];
     const riff = source === 'current' ? tab26Riff : tab26Library[Number(source)]?.riff;
     const solo = riff ? arr32CleanSolo(riff) : null;
-    if (!section || !solo) return status('La tablature sélectionnée est vide : crée ou ouvre un riff contenant des notes dans Tab Lab.');
+    if (!section || !solo) return status('La tablature sélectionnée est vide : crée ou ouvre un riff contenant des notes dans Tab Lab.');
     arr32Halt();
     section.solo = solo;
     section.tracks.solo = true;
-    if (changed(index)) status(`✓ Copie de « ${solo.name} » insérée dans ${section.name}.`);
+    if (changed(index)) status(`✓ Copie de « ${solo.name} » insérée dans ${section.name}.`);
   },
   select: (index) => selectSection(index, false),
 };

@@ -20,8 +20,8 @@ export function swPrint(report: (message: string) => void): void {
   swComposePreview(printSheet(), songwriter, true);
   report(
     hostMethod('printSong')
-      ? 'Dans le dialogue Android, choisis « Enregistrer au format PDF ».'
-      : 'Choisis « Enregistrer au format PDF » comme destination d’impression.',
+      ? 'Dans le dialogue Android, choisis « Enregistrer au format PDF ».'
+      : 'Choisis « Enregistrer au format PDF » comme destination d’impression.',
   );
   hostPrint(songwriter.title || 'Vonka_Songwriter');
 }

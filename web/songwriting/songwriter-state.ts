@@ -8,7 +8,7 @@ import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
 import { swFromComposerSong } from './songwriter-sections';
 
 export const SW_KEY = 'vonka.songwriter.1.7';
-export const SW_NOT_SAVED = 'La chanson n’a pas pu être enregistrée sur cet appareil (stockage plein ou refusé) : elle reste en mémoire, sauvegarde le projet.';
+export const SW_NOT_SAVED = 'La chanson n’a pas pu être enregistrée sur cet appareil (stockage plein ou refusé) : elle reste en mémoire, sauvegarde le projet.';
 
 export let songwriter: SwSong = swDefaultSong();
 

@@ -32,7 +32,7 @@ export { swPersist, swRestore } from './songwriter-state';
 export { swCreate } from './songwriter-record';
 export { swChordFromLabel } from './songwriter-labels';
 
-const FULL = 'Maximum : 32 sections.';
+const FULL = 'Maximum : 32 sections.';
 
 export const swStatus = statusLine('swStatus');
 
@@ -64,7 +64,7 @@ function fieldChanged(): void {
 const gridEntry = (entry: SwSection['chords'][number]) => `${chordName(entry)} (${k33Display(entry.beats)}t)`;
 
 function gridLine(section: SwSection): string {
-  return `Grille : ${section.chords.length ? section.chords.map(gridEntry).join(' · ') : 'aucun accord — utilise « Accords du Studio »'}`;
+  return `Grille : ${section.chords.length ? section.chords.map(gridEntry).join(' · ') : 'aucun accord — utilise « Accords du Studio »'}`;
 }
 
 function insertChord(section: SwSection, box: HTMLTextAreaElement): void {
@@ -81,9 +81,9 @@ function insertChord(section: SwSection, box: HTMLTextAreaElement): void {
 }
 
 function removeSection(section: SwSection): void {
-  if (!confirmAction(`Retirer la section « ${swSectionHeading(section)} » ? Ses paroles et sa grille d’accords seront perdues.`)) return;
+  if (!confirmAction(`Retirer la section « ${swSectionHeading(section)} » ? Ses paroles et sa grille d’accords seront perdues.`)) return;
   songwriter.sections = songwriter.sections.filter((s) => s !== section);
-  commit(`Section « ${swSectionHeading(section)} » retirée.`);
+  commit(`Section « ${swSectionHeading(section)} » retirée.`);
 }
 
 function studioChords(section: SwSection): void {
@@ -150,7 +150,7 @@ export function swRender(): void {
     list,
     songwriter.sections.length
       ? songwriter.sections.map(sectionCard)
-      : [el('p', { class: 'muted', text: 'Aucune section. Clique sur « Nouvelle section ».' })],
+      : [el('p', { class: 'muted', text: 'Aucune section. Clique sur « Nouvelle section ».' })],
   );
   swPreview();
 }
@@ -163,7 +163,7 @@ function addSection(): void {
 
 function addExample(): void {
   if (!swAddExample(songwriter, triads(), chordName)) return swStatus('Nombre maximal de sections atteint.');
-  commit('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
+  commit('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
 }
 
 function importComposer(): void {
@@ -181,7 +181,7 @@ function play(): void {
   requesting = true;
   try {
     if (playArrangement(queue, 'songwriter')) {
-      swStatus(`▶ Lecture de la chanson : ${queue.length} accords, avec les rythmiques du Studio.`);
+      swStatus(`▶ Lecture de la chanson : ${queue.length} accords, avec les rythmiques du Studio.`);
     }
   } finally {
     requesting = false;

@@ -33,7 +33,7 @@ export function tab302FretMap(steps: readonly TabStep[]): FretMap | null {
   const groups: string[] = [];
   for (let start = 0; start < steps.length; start += 4) {
     const inGroup = fretsOf(steps.slice(start, start + 4));
-    if (inGroup.length) groups.push('M' + (start / 4 + 1) + ' : ' + Math.min(...inGroup) + '–' + Math.max(...inGroup));
+    if (inGroup.length) groups.push('M' + (start / 4 + 1) + ' : ' + Math.min(...inGroup) + '–' + Math.max(...inGroup));
   }
   return {
     low: Math.min(...frets),

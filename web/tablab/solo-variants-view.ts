@@ -96,7 +96,7 @@ export function tab31Generate(): void {
   const variants = tab31BuildVariants(settings, tab26Riff.steps, selection, expression(), soloRandom.next);
   if (!variants) {
     dropVariants();
-    return tab31Say('Variantes impossibles : Impossible de générer trois propositions distinctes dans la tonalité sélectionnée.');
+    return tab31Say('Variantes impossibles : Impossible de générer trois propositions distinctes dans la tonalité sélectionnée.');
   }
   pending = { variants, selection, stepsText: JSON.stringify(tab26Riff.steps) };
   drawVariants();

@@ -55,7 +55,7 @@ export function tab28Settings(): SoloSettings | null {
   const useComposerTiming = composerTiming();
   let chords: TimedEntry[] | null = useComposerTiming ? prog.map((entry) => ({ ...entry })) : tab28ParseChords(input('tab28Chords')?.value ?? '');
   if (!chords) {
-    status('Accords non reconnus. Exemple valide : Lam – Fa – Do – Sol, ou utilise « Depuis Composer ».');
+    status('Accords non reconnus. Exemple valide : Lam – Fa – Do – Sol, ou utilise « Depuis Composer ».');
     return null;
   }
   chords = chords.slice(0, 24);
@@ -105,7 +105,7 @@ export function tab302RenderFretMap(): void {
   }
   fill(box, [
     heading,
-    el('p', { text: 'Étendue : cases ' + map.low + ' à ' + map.high + ' · ' + map.distinct
+    el('p', { text: 'Étendue : cases ' + map.low + ' à ' + map.high + ' · ' + map.distinct
       + ' cases différentes. Les cases dorées sont réellement présentes dans ta tablature.', class: 'muted' }),
     el('div', { class: 'tab302-row', attrs: { role: 'list', 'aria-label': 'Cases 0 à 14' } },
       map.hits.map((hit, fret) => el('span', {
@@ -132,7 +132,7 @@ export function tab27GenerateSolo(): void {
   const settings = tab28Settings();
   if (!settings) return;
   const hasNotes = tab26Riff.steps.some((step) => step.notes.some((fret) => fret !== null));
-  if (hasNotes && !confirmAction('Remplacer la tablature actuelle par ce solo ? Enregistre ton riff avant de continuer.')) return;
+  if (hasNotes && !confirmAction('Remplacer la tablature actuelle par ce solo ? Enregistre ton riff avant de continuer.')) return;
   tab26Stop(false);
   const solo = tab27BuildSolo(settings, expression(), soloRandom.next);
   if (!solo) {
@@ -148,10 +148,10 @@ export function tab27GenerateSolo(): void {
   fillBars(settings.bars);
   tab28Stats();
   const B = settings.bars;
-  text('tab30ArcStatus', '✓ ' + B + ' mesures : ' + ['thème', 'développement', 'montée', 'résolution'].join(' → ')
+  text('tab30ArcStatus', '✓ ' + B + ' mesures : ' + ['thème', 'développement', 'montée', 'résolution'].join(' → ')
     + '. Expressivité appliquée aux attaques et aux tenues.');
-  status('✓ ' + B + ' mesures structurées : motif, réponse, contraste et résolution sur '
-    + settings.chords.map((chord) => chordName(chord)).join(' – ') + '. Écoute « Solo + accompagnement » !');
+  status('✓ ' + B + ' mesures structurées : motif, réponse, contraste et résolution sur '
+    + settings.chords.map((chord) => chordName(chord)).join(' – ') + '. Écoute « Solo + accompagnement » !');
   tab29UpdateSource();
 }
 
@@ -163,7 +163,7 @@ export function tab28RegenerateBar(): void {
     status('Génère d’abord un solo avec ces paramètres. Cette fonction modifie une seule mesure de ce solo.');
     return;
   }
-  if (!confirmAction('Regénérer seulement la mesure ' + (bar + 1) + ' ? Les autres mesures seront conservées.')) return;
+  if (!confirmAction('Regénérer seulement la mesure ' + (bar + 1) + ' ? Les autres mesures seront conservées.')) return;
   tab26Stop(false);
   const steps = tab28RebuildBar(meta.settings, tab26Riff.steps, bar, plan, expression(), soloRandom.next);
   if (!steps) return;

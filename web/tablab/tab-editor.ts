@@ -42,7 +42,7 @@ export function tab26Select(step: number, string: number): void {
   tab26Selection.step = step;
   tab26Selection.string = Math.min(5, Math.max(0, Math.trunc(string)));
   tab26Grid();
-  tab26Status('Colonne ' + (step + 1) + ' · corde ' + (6 - tab26Selection.string) + ' : choisis une frette ou un silence.');
+  tab26Status('Colonne ' + (step + 1) + ' · corde ' + (6 - tab26Selection.string) + ' : choisis une frette ou un silence.');
 }
 
 function moveFromPalette(step: number, string: number): void {

@@ -47,7 +47,7 @@ export function tab27SetTechnique(sel: TabSelection, tech: Tech): EditResult & {
   if (!tab27ValidTech(sel.riff.steps, sel.step, sel.string, tech, step.notes[sel.string])) {
     return { ...unchanged(tab27TechRefusal(tech)), refused: true };
   }
-  const hint = tech === 'none' ? 'Attaque normale sur cette note.' : 'Technique enregistrée : ' + TAB27_TECHS[tech].name + '.';
+  const hint = tech === 'none' ? 'Attaque normale sur cette note.' : 'Technique enregistrée : ' + TAB27_TECHS[tech].name + '.';
   if (step.tech[sel.string] === tech) return { ...unchanged(hint), refused: false };
   step.tech[sel.string] = tech;
   return { ...done(hint), refused: false };
@@ -69,11 +69,11 @@ function insertAfter(sel: TabSelection, make: () => ReturnType<typeof tab26Empty
 }
 
 export function tab26AddStep(sel: TabSelection): EditResult {
-  return insertAfter(sel, () => tab26EmptyStep(), 'Maximum : 64 colonnes par riff.');
+  return insertAfter(sel, () => tab26EmptyStep(), 'Maximum : 64 colonnes par riff.');
 }
 
 export function tab26CopyStep(sel: TabSelection): EditResult {
-  return insertAfter(sel, () => tab26StepClean(structuredClone(sel.riff.steps[sel.step])), 'Maximum : 64 colonnes.');
+  return insertAfter(sel, () => tab26StepClean(structuredClone(sel.riff.steps[sel.step])), 'Maximum : 64 colonnes.');
 }
 
 export function tab26RemoveStep(sel: TabSelection): EditResult {

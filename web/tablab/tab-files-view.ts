@@ -9,7 +9,7 @@ import { tab26LibStatus } from './tab-library-view';
 import { tab26Stop } from './tab-player';
 import { tab26ConfirmReplace, tab26MarkKept, tab26ReplaceRiff, tab26Riff } from './tab-state';
 
-const refuse = (reason: string) => tab26LibStatus('Import impossible : ' + reason);
+const refuse = (reason: string) => tab26LibStatus('Import impossible : ' + reason);
 
 export function tab26Export(): void {
   fileDownload(tab26RiffFileName(tab26Riff.name), tab26RiffFileText(tab26Riff, new Date()), 'application/json');
@@ -24,7 +24,7 @@ export function tab26ImportText(text: unknown): void {
   tab26Stop();
   tab26ReplaceRiff(result.riff);
   tab26ApplyRiff();
-  tab26LibStatus('✓ Riff importé. Clique sur « Enregistrer le riff » pour le conserver dans la bibliothèque.');
+  tab26LibStatus('✓ Riff importé. Clique sur « Enregistrer le riff » pour le conserver dans la bibliothèque.');
 }
 
 export async function tab26ImportFile(file: File | undefined): Promise<void> {

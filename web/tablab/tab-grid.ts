@@ -24,7 +24,7 @@ function cell(step: TabStep, index: number, string: number, select: SelectFn): H
       'data-string': string,
       tabindex: selected ? 0 : -1,
       'aria-selected': String(selected),
-      'aria-label': 'Corde ' + (6 - string) + ', colonne ' + (index + 1) + ' : ' + (fret === null ? 'silence' : 'frette ' + fret),
+      'aria-label': 'Corde ' + (6 - string) + ', colonne ' + (index + 1) + ' : ' + (fret === null ? 'silence' : 'frette ' + fret),
       title: fret === null ? 'Silence' : 'Frette ' + fret + ' · ' + (tech === 'none' ? 'attaque normale' : tech),
     },
     on: { click: () => select(index, string) },

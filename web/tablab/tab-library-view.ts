@@ -44,7 +44,7 @@ function open(entry: LibraryEntry): void {
   tab26Stop();
   tab26ReplaceRiff(entry.riff);
   tab26ApplyRiff();
-  tab26LibStatus('✓ « ' + entry.riff.name + ' » ouvert.');
+  tab26LibStatus('✓ « ' + entry.riff.name + ' » ouvert.');
 }
 
 function remove(entry: LibraryEntry): void {
@@ -82,7 +82,7 @@ export function tab26DrawLibrary(): void {
 
 export function tab26PresetApply(key: string): void {
   if (tab26HasNotes(tab26Riff)
-    && !confirmAction('Remplacer la tablature actuelle par ce modèle ? Pense à enregistrer ton riff.')) return;
+    && !confirmAction('Remplacer la tablature actuelle par ce modèle ? Pense à enregistrer ton riff.')) return;
   tab26Stop();
   tab26ReplaceRiff(tab26PresetRiff(key));
   tab26ApplyRiff();

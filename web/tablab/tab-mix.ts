@@ -32,6 +32,6 @@ export function tab30PresetPrefs(prefs: PlaybackPrefs, preset: MixPreset): Playb
 
 export function tab30MixHint(duck: number): string {
   return duck > 0
-    ? 'Le volume des accords baisse légèrement quand le solo joue ; basse et batterie restent audibles.'
+    ? 'Le volume des accords baisse légèrement quand le solo joue ; basse et batterie restent audibles.'
     : 'Aucune réduction automatique de l’accompagnement.';
 }

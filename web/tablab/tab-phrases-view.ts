@@ -22,7 +22,7 @@ export function tab31SavePhrase(): void {
   if (!next) return tab31Say(TAB31_PHRASES_FULL);
   if (!tab31StorePhrases(next)) return tab31Say(STORAGE_FULL);
   tab31DrawPhrases();
-  tab31Say('★ « ' + name + ' » enregistrée dans la bibliothèque locale.');
+  tab31Say('★ « ' + name + ' » enregistrée dans la bibliothèque locale.');
 }
 
 export function tab31InsertPhrase(index: number): void {
@@ -32,7 +32,7 @@ export function tab31InsertPhrase(index: number): void {
   const refusal = tab31InsertRefusal(phrase, selection.last - selection.first + 1);
   if (refusal) return tab31Say(refusal);
   if (!confirmAction('Remplacer uniquement les mesures ' + (selection.first + 1) + ' à ' + (selection.last + 1)
-    + ' par « ' + phrase.name + ' » ?')) return;
+    + ' par « ' + phrase.name + ' » ?')) return;
   tab31Edit((sel) => {
     sel.riff.steps.splice(4 * selection.first, phrase.steps.length, ...structuredClone(phrase.steps));
     return { changed: true };
@@ -43,7 +43,7 @@ export function tab31InsertPhrase(index: number): void {
 
 function remove(index: number): void {
   const phrase = tab31Phrases[index];
-  if (!phrase || !confirmAction('Supprimer « ' + phrase.name + ' » ?')) return;
+  if (!phrase || !confirmAction('Supprimer « ' + phrase.name + ' » ?')) return;
   if (!tab31StorePhrases(tab31Phrases.filter((_, i) => i !== index))) return tab31Say(STORAGE_FULL);
   tab31DrawPhrases();
 }
@@ -58,8 +58,8 @@ export function tab31DrawPhrases(): void {
   fill(list, tab31Phrases.map((phrase, index) => el('li', { class: 'tab26-lib-row' }, [
     el('span', { class: 'tab26-lib-name', text: phrase.name }),
     el('span', { class: 'muted', text: phrase.steps.length / 4 + ' mesure(s) · ' + notes(phrase) + ' notes' }),
-    el('button', { text: '↙ Insérer', attrs: { type: 'button', 'aria-label': 'Insérer « ' + phrase.name + ' »' }, on: { click: () => tab31InsertPhrase(index) } }),
-    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + phrase.name + ' »' }, on: { click: () => remove(index) } }),
+    el('button', { text: '↙ Insérer', attrs: { type: 'button', 'aria-label': 'Insérer « ' + phrase.name + ' »' }, on: { click: () => tab31InsertPhrase(index) } }),
+    el('button', { text: 'Supprimer', attrs: { type: 'button', 'aria-label': 'Supprimer « ' + phrase.name + ' »' }, on: { click: () => remove(index) } }),
   ])));
 }
 

@@ -4,7 +4,7 @@ import { isRecord } from '../shell/coerce';
 
 export const TAB31_PHRASES_KEY = 'vonka31.phrases.v1';
 export const TAB31_PHRASES_MAX = 30;
-export const TAB31_PHRASES_FULL = 'Bibliothèque limitée à 30 phrases : supprime une phrase ancienne.';
+export const TAB31_PHRASES_FULL = 'Bibliothèque limitée à 30 phrases : supprime une phrase ancienne.';
 const NAME_MAX = 65;
 const MIN_STEPS = 4;
 const MAX_STEPS = 64;
@@ -53,6 +53,6 @@ export function tab31AddPhrase(library: readonly Phrase[], phrase: Phrase): Phra
 /** Why a phrase cannot replace the selected bars; null when the sizes match. */
 export function tab31InsertRefusal(phrase: Phrase, selectedBars: number): string | null {
   if (phrase.steps.length === selectedBars * 4) return null;
-  return 'Choisis ' + phrase.steps.length / 4 + ' mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : '
+  return 'Choisis ' + phrase.steps.length / 4 + ' mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : '
     + selectedBars + ').';
 }

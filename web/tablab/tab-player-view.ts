@@ -60,10 +60,10 @@ export function tab29BackingChords(): readonly TimedEntry[] {
 
 export function tab29SourceSummary(): string {
   const chords = tab29BackingChords();
-  if (!chords.length) return 'Aucun accord valide : crée une progression dans Composer ou saisis des accords dans Solo Creator.';
-  return 'Accompagnement : ' + chords.map((chord) => chordName(chord) + ' (' + chord.beats + ' t)').join(' – ')
+  if (!chords.length) return 'Aucun accord valide : crée une progression dans Composer ou saisis des accords dans Solo Creator.';
+  return 'Accompagnement : ' + chords.map((chord) => chordName(chord) + ' (' + chord.beats + ' t)').join(' – ')
     + '. Durées libres si source Composer (4 temps par défaut sinon). '
-    + (followsComposer() ? 'Tempo de Composer : ' + (composerTempo() ?? 90) + ' BPM.' : 'Tempo du solo.');
+    + (followsComposer() ? 'Tempo de Composer : ' + (composerTempo() ?? 90) + ' BPM.' : 'Tempo du solo.');
 }
 
 export function tab29UpdateSource(): void {
@@ -407,7 +407,7 @@ export function tab29Setup(): void {
   for (const id of ['tab29Backing', 'tab29ChordSource', 'tab29BackingGuitar', 'tab29BackingBass', 'tab29BackingDrums',
     'tab29BackingLevel', 'tab29SoloLevel']) on(id, 'change', readPrefControls);
   on('tab26ResetStats', 'click', () => {
-    if (!confirmAction('Réinitialiser les statistiques Tab Lab ?')) return;
+    if (!confirmAction('Réinitialiser les statistiques Tab Lab ?')) return;
     Object.assign(tab26Stats, { loops: 0, best: 0, sessions: 0 });
     saveStats();
   });

@@ -35,7 +35,7 @@ export function tab27Print(): void {
     el('p', { class: 'muted', text: 'Tablature créée avec Vonk’a 5.0 · À imprimer ou enregistrer au format PDF.' }),
   ]);
   printStatus(hostMethod('printSong')
-    ? 'Dans le dialogue Android, choisis « Enregistrer au format PDF ».'
-    : 'Choisis « Enregistrer au format PDF » dans la boîte d’impression.');
+    ? 'Dans le dialogue Android, choisis « Enregistrer au format PDF ».'
+    : 'Choisis « Enregistrer au format PDF » dans la boîte d’impression.');
   hostPrint(tab26Riff.name || 'Vonka_Tab');
 }

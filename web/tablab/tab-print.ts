@@ -17,8 +17,8 @@ export interface PrintBlock {
 }
 
 export function tab27MetaLine(bpm: number, capo: number): string {
-  return 'Vonk’a Tarvelle · ' + bpm + ' BPM · Capodastre : ' + (capo > 0 ? String(capo) : 'aucun')
-    + ' · Cordes : e B G D A E · Techniques : h hammer-on, p pull-off, / slide, b bend (+1 ton)';
+  return 'Vonk’a Tarvelle · ' + bpm + ' BPM · Capodastre : ' + (capo > 0 ? String(capo) : 'aucun')
+    + ' · Cordes : e B G D A E · Techniques : h hammer-on, p pull-off, / slide, b bend (+1 ton)';
 }
 
 export function tab27PrintBlocks(riff: Riff): PrintBlock[] {
@@ -35,7 +35,7 @@ export function tab27PrintBlocks(riff: Riff): PrintBlock[] {
           technique: step.notes[string] !== null && step.tech[string] !== 'none',
         })),
       })),
-      durations: 'Durées (temps) : ' + steps.map((step) => frenchNumber(step.beats)).join(' · '),
+      durations: 'Durées (temps) : ' + steps.map((step) => frenchNumber(step.beats)).join(' · '),
     });
   }
   return blocks;

@@ -44,7 +44,7 @@ export function tab26ReadStored(): void {
 /** Saves the riff being edited; false (and the saturation message) when storage refused it. */
 export function tab26Store(): boolean {
   const ok = writeStored(TAB26_CURRENT_KEY, tab26Riff);
-  if (!ok) tab26Status('Stockage saturé : exporte ton riff JSON.');
+  if (!ok) tab26Status('Stockage saturé : exporte ton riff JSON.');
   return ok;
 }
 
@@ -75,5 +75,5 @@ export function tab26MarkKept(): void {
 
 /** Before opening or importing a riff: asks when the current one holds unsaved changes. */
 export function tab26ConfirmReplace(): boolean {
-  return !unsaved || confirmAction('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
+  return !unsaved || confirmAction('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
 }

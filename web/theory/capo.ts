@@ -42,14 +42,14 @@ export function capoRoot(chord: Chord): number {
 
 export function capoHint(n: number): string {
   return n > 0
-    ? `Capo case ${n} : les formes sont transposées. Les accords restent à leur hauteur réelle.`
-    : 'Sans capodastre : les accords se jouent avec leurs formes habituelles.';
+    ? `Capo case ${n} : les formes sont transposées. Les accords restent à leur hauteur réelle.`
+    : 'Sans capodastre : les accords se jouent avec leurs formes habituelles.';
 }
 
 export function capoBootHint(n: number): string {
   return n > 0
-    ? `Capodastre case ${n} : formes transposées, accords joués à leur hauteur réelle.`
-    : 'Sans capodastre : positions habituelles.';
+    ? `Capodastre case ${n} : formes transposées, accords joués à leur hauteur réelle.`
+    : 'Sans capodastre : positions habituelles.';
 }
 
 /** Sets the capo from any input (a selector value, a step, a stored fingering); false when it could not be stored. */

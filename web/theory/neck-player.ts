@@ -49,5 +49,5 @@ export function k484Arpeggiate(target: NeckTarget): void {
     say('Audio indisponible dans ce navigateur.');
     return;
   }
-  say(`${chordName(chord)} : ${notes.length} cordes jouées l’une après l’autre.`);
+  say(`${chordName(chord)} : ${notes.length} cordes jouées l’une après l’autre.`);
 }

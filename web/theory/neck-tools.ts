@@ -75,7 +75,7 @@ export function k484AttachTools(target: NeckTarget): void {
       bar.showAll,
       bar.leftHanded,
       arpeggio,
-      el('label', { class: 'k484-notation' }, ['Notes : ', bar.notation]),
+      el('label', { class: 'k484-notation' }, ['Notes : ', bar.notation]),
     ]),
   );
   scroll.after(

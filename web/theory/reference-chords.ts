@@ -159,7 +159,7 @@ function addToComposer(): void {
 function toggleSelectedFavourite(onChange: () => void): void {
   if (!k47Selected) return;
   const saved = toggleFavourite(k47Selected);
-  writeStatus(saved ? '' : 'Favori non enregistré : le stockage de cet appareil refuse l’écriture.');
+  writeStatus(saved ? '' : 'Favori non enregistré : le stockage de cet appareil refuse l’écriture.');
   onChange();
   renderFavouriteButton();
 }

@@ -37,11 +37,11 @@ export interface ChordVerdict {
 export const CHORD_TEXTS = {
   unusable: 'Signal indisponible',
   silence: 'Aucun accord suffisamment audible',
-  saturated: 'Son saturé : baisse le volume d’entrée',
+  saturated: 'Son saturé : baisse le volume d’entrée',
   noPeak: 'Spectre non exploitable',
   indistinct: 'Notes insuffisamment distinctes',
   detected: 'Trois notes harmonisées semblent présentes',
-  ambiguous: 'Signal ambigu : rejoue lentement ou vérifie les cordes séparément',
+  ambiguous: 'Signal ambigu : rejoue lentement ou vérifie les cordes séparément',
 } as const;
 
 /** Evidence shown as 100 from this share of the strongest peak on. */

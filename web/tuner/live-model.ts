@@ -31,7 +31,7 @@ export function live45Positions(midi: number, tuning: readonly number[]): Positi
 
 export function positionsText(positions: readonly Position[]): string {
   if (!positions.length) return 'Note détectée hors des douze premières cases de cet accordage.';
-  return `Positions possibles : ${positions.map((p) => `corde ${stringNumber(p.string)} · case ${p.fret}`).join('  |  ')}`;
+  return `Positions possibles : ${positions.map((p) => `corde ${stringNumber(p.string)} · case ${p.fret}`).join('  |  ')}`;
 }
 
 /** Signed whole cents and how close the note is. */

@@ -156,7 +156,7 @@ export function live45RenderPitch(hz: number): void {
   exercise = step.exercise;
   if (step.outcome === 'scored') {
     live45NewTarget();
-    setText('live45PracticeFeedback', '✓ Bonne note ! Continue avec la suivante.');
+    setText('live45PracticeFeedback', '✓ Bonne note ! Continue avec la suivante.');
     return;
   }
   live45DrawFretboard();

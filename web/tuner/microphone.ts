@@ -16,10 +16,10 @@ export const MIC_TEXTS = {
   active: 'Microphone actif · analyse locale. Pince une corde à vide.',
   liveActive: 'Micro actif · analyse locale, aucune sauvegarde audio.',
   refused: 'Accès au micro refusé. Autorise-le dans les paramètres du navigateur.',
-  unavailable: 'Microphone indisponible : ',
-  liveUnavailable: 'Microphone non disponible : vérifie les autorisations.',
+  unavailable: 'Microphone indisponible : ',
+  liveUnavailable: 'Microphone non disponible : vérifie les autorisations.',
   hostSilent: 'Le microphone Android ne répond pas. Vérifie les autorisations système.',
-  hostError: 'Erreur Android : ',
+  hostError: 'Erreur Android : ',
   stopped: 'Microphone désactivé. Aucun son n’a été conservé.',
 } as const;
 

@@ -53,7 +53,7 @@ export function needlePercent(cents: number): number {
 }
 
 export function tunerFeedbackText(reading: Pick<TunerReading, 'cents' | 'inTune'>): string {
-  if (reading.inTune) return '✓ La note est juste !';
+  if (reading.inTune) return '✓ La note est juste !';
   return reading.cents < 0 ? '↑ Trop grave · tends légèrement la corde' : '↓ Trop aigu · détends légèrement la corde';
 }
 

@@ -58,7 +58,7 @@ export function tunerDrawStrings(): void {
   fill(box, notes.map((midi, index) => {
     const [name, sub] = stringNames(midi);
     const verified = stringCheck.verified.has(index);
-    const label = `${stringNumber(index)} · ${name} ${sub} : corde ${stringNumber(index)}, ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
+    const label = `${stringNumber(index)} · ${name} ${sub} : corde ${stringNumber(index)}, ${k484NoteLabel(midi)}${verified ? ', accordée' : ''}`;
     return el('button', {
       class: `tuner-string${index === lit ? ' lit' : ''}${verified ? ' verified' : ''}`,
       attrs: { type: 'button', 'aria-label': label, 'aria-pressed': String(mode === 'manual' && index === selected) },
@@ -73,7 +73,7 @@ export function tunerDrawStrings(): void {
     ]);
   }));
   const count = stringCheck.verified.size;
-  setText('tunerVerified', count ? `Cordes justes : ${count} / ${notes.length}` : 'Pince chaque corde : elle est cochée quand elle est juste.');
+  setText('tunerVerified', count ? `Cordes justes : ${count} / ${notes.length}` : 'Pince chaque corde : elle est cochée quand elle est juste.');
   byId('k411AutoMode')?.setAttribute('aria-pressed', String(mode === 'auto'));
 }
 
@@ -89,7 +89,7 @@ export function tunerRenderPitch(hz: number): void {
   setText('tunerNote', tunerName(nearest), inTune);
   setText('tunerFrequency', `${hz.toFixed(1)} Hz · ${k484NoteLabel(nearest)}`);
   setText('tunerTarget', reading.string === null
-    ? `Note cible : ${k484NoteLabel(target)}`
+    ? `Note cible : ${k484NoteLabel(target)}`
     : `Corde ${stringNumber(reading.string)} · cible ${k484NoteLabel(target)} · ${tunerHz(target, settings.a4).toFixed(1)} Hz`);
   setText('tunerCents', centsText(cents), inTune);
   moveNeedle(cents);
@@ -203,7 +203,7 @@ function playReference(): void {
   const midi = tuningNotes(tuning)[string];
   playFreq(tunerHz(midi, a4), 0, 1.8);
   // An error stays on the line until the microphone works again.
-  if (!statusIsError) tunerSetStatus(`Note de référence : corde ${stringNumber(string)}, ${k484NoteLabel(midi)} à ${tunerHz(midi, a4).toFixed(1)} Hz.`);
+  if (!statusIsError) tunerSetStatus(`Note de référence : corde ${stringNumber(string)}, ${k484NoteLabel(midi)} à ${tunerHz(midi, a4).toFixed(1)} Hz.`);
 }
 
 function wireControls(): void {
