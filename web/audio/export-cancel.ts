@@ -1,7 +1,7 @@
 // The "Annuler" button beside an export: shown while the render runs, it aborts that render.
 import { byId } from '../shell/dom';
 
-export const EXPORT_CANCELLED = 'Export annulé : aucun fichier n’a été écrit.';
+export const EXPORT_CANCELLED = 'Export annulé : aucun fichier n’a été écrit.';
 
 export interface ExportRun {
   signal: AbortSignal;

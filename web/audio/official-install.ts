@@ -52,6 +52,6 @@ async function installOne(key: BankKey, result: InstallResult): Promise<void> {
     const { count } = await realDownloadBank(key, (_, done, total, errors) => report(installProgressText(name, done, total, errors)));
     result.summaries.push(`${name} : ${count} notes`);
   } catch (error) {
-    result.failures.push(`${name} : ${frenchError(error)}`);
+    result.failures.push(`${name} : ${frenchError(error)}`);
   }
 }

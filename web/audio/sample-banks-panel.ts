@@ -30,7 +30,7 @@ async function loadChosenFiles(input: HTMLInputElement): Promise<void> {
     const { count, stored } = await loadBank(bank, files);
     mixerSetStatus(filesLoadedText(count, bank, stored));
   } catch (error) {
-    mixerSetStatus(`Banque : ${frenchError(error)}`);
+    mixerSetStatus(`Banque : ${frenchError(error)}`);
   }
   realAudioPreviewState();
 }
@@ -43,7 +43,7 @@ function wireFileInput(buttonId: string, inputId: string): void {
 }
 
 function installAgain(): void {
-  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${frenchError(error)}`));
+  void realInstallOfficialBanks(false).catch((error) => statusLine('realAutoProgress')(`Installation impossible : ${frenchError(error)}`));
 }
 
 export function realSetupUi(): void {

@@ -91,7 +91,7 @@ export async function exportWave(): Promise<void> {
     }
   } catch (error) {
     if (error instanceof RenderCancelled) return exportStatus(EXPORT_CANCELLED);
-    exportStatus(`Impossible de générer le WAV : ${frenchError(error)}`);
+    exportStatus(`Impossible de générer le WAV : ${frenchError(error)}`);
   } finally {
     run.done();
     busy = false;

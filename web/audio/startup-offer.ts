@@ -39,7 +39,7 @@ async function install(): Promise<void> {
   try {
     await realInstallOfficialBanks(true);
   } catch (error) {
-    offerStatus(`Installation impossible : ${frenchError(error)}`);
+    offerStatus(`Installation impossible : ${frenchError(error)}`);
   }
   const present = presentBanks();
   if (present === 3) {

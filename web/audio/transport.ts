@@ -152,7 +152,7 @@ export function transportTick(): void {
   } catch (error) {
     env.stopAll();
     // After the stop, whose own sentence would hide the cause.
-    transportHooks.message.run(`Audio indisponible : ${frenchError(error)}`);
+    transportHooks.message.run(`Audio indisponible : ${frenchError(error)}`);
     return;
   }
   // The displays start counting at the first real beat.

@@ -53,7 +53,7 @@ export function dash21Backup(): void {
   }
   // Without readable storage the file would hold none of the stored work.
   if (!storageAvailable()) {
-    backupStatus(`Sauvegarde impossible : ${STORAGE_BLOCKED}`);
+    backupStatus(`Sauvegarde impossible : ${STORAGE_BLOCKED}`);
     return;
   }
   try {
@@ -62,7 +62,7 @@ export function dash21Backup(): void {
     fileDownload(BACKUP_FILE, text, 'application/json');
     backupStatus('✓ Sauvegarde complète demandée. Conserve le fichier dans un emplacement sûr.');
   } catch (error) {
-    backupStatus(`Sauvegarde impossible : ${frenchError(error)}`);
+    backupStatus(`Sauvegarde impossible : ${frenchError(error)}`);
   }
 }
 
@@ -90,7 +90,7 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
     const failure = writeBackup(env.store, check.values, JSON.stringify(check.project));
     if (failure !== null) throw new Error(`Stockage insuffisant : données précédentes conservées autant que possible. ${failure}`);
   } catch (error) {
-    backupStatus(`Restauration impossible : ${frenchError(error)}`);
+    backupStatus(`Restauration impossible : ${frenchError(error)}`);
     return false;
   }
   env.reload();
@@ -99,7 +99,7 @@ export function restoreBackupText(text: string, env: RestoreEnv): boolean {
 
 export async function dash21ImportFile(file: File | null | undefined, env?: RestoreEnv): Promise<boolean> {
   if (!env && !storageAvailable()) {
-    backupStatus(`Restauration impossible : ${STORAGE_BLOCKED}`);
+    backupStatus(`Restauration impossible : ${STORAGE_BLOCKED}`);
     return false;
   }
   if (!file || file.size > BACKUP_MAX_BYTES) {
@@ -126,7 +126,7 @@ export function finishPendingRestore(): void {
   try {
     JSON.parse(text);
   } catch (error) {
-    backupStatus(`Projet courant non restauré : ${frenchError(error)}`);
+    backupStatus(`Projet courant non restauré : ${frenchError(error)}`);
     return;
   }
   const result = loadProjectText(text, { confirmed: true });

@@ -27,7 +27,7 @@ const STRUM_SECONDS = 1.05;
 
 const builderInfo = statusLine('labBuilderInfo');
 const micLine = toneLine('labMicStatus');
-const MIC_INVITE = 'Gratte le doigté affiché : trois lectures concordantes le valident. Aucun son n’est enregistré.';
+const MIC_INVITE = 'Gratte le doigté affiché : trois lectures concordantes le valident. Aucun son n’est enregistré.';
 
 const shapeText = (shape: readonly (number | null)[]) => shape.map((v) => (v === null ? '×' : v)).join('–');
 

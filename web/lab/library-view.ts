@@ -82,7 +82,7 @@ async function importFile(file: File): Promise<void> {
   try {
     result = importLibrary(library, JSON.parse(await file.text()));
   } catch (error) {
-    return libraryStatus(`Impossible d’importer : ${frenchError(error)}`);
+    return libraryStatus(`Impossible d’importer : ${frenchError(error)}`);
   }
   if (!result.ok) return libraryStatus(`Impossible d’importer : ${result.reason}`);
   if (commit(result.items)) libraryStatus(`${result.added} morceau(x) importé(s).`);

@@ -109,7 +109,7 @@ export function academyMakeTuner(parent: HTMLElement, tools: HTMLElement, host: 
       }
       const c = result.cents;
       needle.style.left = `${academyNeedlePercent(c)}%`;
-      const verdict = result.inTune ? '✓ Juste · maintiens la note' : c < 0 ? '↑ Trop grave : tends légèrement la corde' : '↓ Trop aigu : détends légèrement la corde';
+      const verdict = result.inTune ? '✓ Juste · maintiens la note' : c < 0 ? '↑ Trop grave : tends légèrement la corde' : '↓ Trop aigu : détends légèrement la corde';
       alert.textContent = `${verdict} · ${Math.round(c)} cents`;
       drawHold();
       if (!result.stringDone) return;

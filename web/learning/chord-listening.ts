@@ -14,12 +14,12 @@ import { hearing, listenWith, micButtons, micOwner, releaseMic } from './worksho
 export const CHORD_READINGS_NEEDED = 3;
 
 export const LISTEN_TEXTS = {
-  busy: 'Un autre exercice écoute déjà le micro : arrête-le d’abord.',
-  active: 'Micro actif : gratte l’accord et laisse sonner les cordes.',
+  busy: 'Un autre exercice écoute déjà le micro : arrête-le d’abord.',
+  active: 'Micro actif : gratte l’accord et laisse sonner les cordes.',
   stopped: 'Microphone arrêté.',
-  silence: 'Écoute en cours : gratte l’accord.',
+  silence: 'Écoute en cours : gratte l’accord.',
   agreeing: (count: number) => `Accord reconnu · ${count} / ${CHORD_READINGS_NEEDED} lectures concordantes.`,
-  validated: '✓ Accord vérifié au micro : trois lectures concordantes.',
+  validated: '✓ Accord vérifié au micro : trois lectures concordantes.',
 } as const;
 
 const STRING_MARKS: Record<StringReading['state'], [mark: string, words: string]> = {
@@ -36,7 +36,7 @@ export function stringChips(readings: readonly StringReading[] | undefined, play
     const [mark, words] = state ? STRING_MARKS[state] : ['·', 'en attente'];
     return el('li', {
       class: `chord-listen-string${state ? ` ${state}` : ''}`,
-      attrs: { 'aria-label': `Corde ${6 - i} : ${words}` },
+      attrs: { 'aria-label': `Corde ${6 - i} : ${words}` },
       text: `${6 - i} ${mark}`,
     });
   });

@@ -80,7 +80,7 @@ function tick(): void {
     b.next = scheduleAhead(b.beats, b.next, (i) => b.start + i * b.beatSec, now + SCHEDULE_HORIZON, (i, time) => playBeat(b.ctx, i, time, prefs));
   } catch (error) {
     k487StopBacking();
-    view.failed(`Problème audio : ${frenchError(error)}`);
+    view.failed(`Problème audio : ${frenchError(error)}`);
     return;
   }
   view.progress();

@@ -34,7 +34,7 @@ export const lessonLinks: {
 
 const feedback = statusLine('quizFeedback');
 const micLine = toneLine('lessonMicStatus');
-const MIC_INVITE = 'Gratte l’accord du diagramme : trois lectures concordantes le valident. Aucun son n’est enregistré.';
+const MIC_INVITE = 'Gratte l’accord du diagramme : trois lectures concordantes le valident. Aucun son n’est enregistré.';
 const MIC_MARK = 'Vérifiée au micro';
 const NO_POSITION_FINGERS = 'Aucune position complète vérifiée.';
 const FINGERS =
@@ -153,7 +153,7 @@ const listenerParts = (): ChordListenerParts => ({
   validated: () => {
     const saved = markMicVerified(learn.lessonIndex);
     renderProgress();
-    if (!saved) micLine('✓ Accord vérifié au micro, mais ta progression n’a pas pu être enregistrée : elle sera perdue au rechargement de la page.', 'warn');
+    if (!saved) micLine('✓ Accord vérifié au micro, mais ta progression n’a pas pu être enregistrée : elle sera perdue au rechargement de la page.', 'warn');
   },
 });
 

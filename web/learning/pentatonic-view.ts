@@ -162,7 +162,7 @@ function advance(success: string): void {
   k486Render();
   const metronome = pulse.active ? ` Métronome utilisé à ${record.bpm} BPM (régularité non vérifiée).` : '';
   const shape = K486_SHAPES[record.pos];
-  say(`★ Bravo ! ${shape.label} terminée en ${DIRECTION_WORDS[record.direction][1]} !${metronome}${saved ? '' : NOT_SAVED}`, 'ok');
+  say(`★ Bravo ! ${shape.label} terminée en ${DIRECTION_WORDS[record.direction][1]} !${metronome}${saved ? '' : NOT_SAVED}`, 'ok');
 }
 
 function mute(ms: number): void {

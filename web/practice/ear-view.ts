@@ -34,9 +34,9 @@ function setReplay(enabled: boolean): void {
 }
 
 function showScore(): void {
-  statusLine('ear22Wins')(`Réussites : ${ear22Stats.wins} / ${ear22Stats.total}`);
-  statusLine('ear22Streak')(`Série : ${ear22Stats.streak}`);
-  statusLine('ear22Best')(`Record : ${ear22Stats.best}`);
+  statusLine('ear22Wins')(`Réussites : ${ear22Stats.wins} / ${ear22Stats.total}`);
+  statusLine('ear22Streak')(`Série : ${ear22Stats.streak}`);
+  statusLine('ear22Best')(`Record : ${ear22Stats.best}`);
   const review = byId('ear22Review');
   const due = ear22ReviewCount(ear22Stats.review, level());
   if (review) {
@@ -104,7 +104,7 @@ function changeLevel(): void {
   setReplay(false);
   const choices = byId('ear22Choices');
   if (choices) fill(choices, []);
-  feedback('Nouvelle difficulté : lance une question.');
+  feedback('Nouvelle difficulté : lance une question.');
   showScore();
 }
 

@@ -118,7 +118,7 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   try {
     ctx = env.newContext();
   } catch (error) {
-    view.status('Lecture indisponible : ' + frenchError(error));
+    view.status('Lecture indisponible : ' + frenchError(error));
     return false;
   }
   // The notes first, then the start time: their synthesis takes time.

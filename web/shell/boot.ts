@@ -39,7 +39,7 @@ export async function boot(): Promise<void> {
   } catch (error) {
     finishSplash(true);
     const message = frenchError(error);
-    document.body.replaceChildren(el('h1', { class: 'boot-error', text: `Erreur de chargement : ${message}` }));
+    document.body.replaceChildren(el('h1', { class: 'boot-error', text: `Erreur de chargement : ${message}` }));
     return;
   }
   void k49Startup();

@@ -94,7 +94,7 @@ function tick(): void {
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
     arr32Stop();
-    view?.status(`Erreur audio : ${frenchError(error)}`);
+    view?.status(`Erreur audio : ${frenchError(error)}`);
     return;
   }
   const elapsed = Math.max(0, (now - s.start) / s.beatSec);
@@ -127,7 +127,7 @@ export function arr32Play(): void {
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
-    view?.status(`Lecture impossible : ${frenchError(error)}`);
+    view?.status(`Lecture impossible : ${frenchError(error)}`);
   }
 }
 
@@ -162,7 +162,7 @@ export async function arr32Export(): Promise<void> {
     view?.status(`✓ Fichier WAV rendu (${Math.round(duration)} s) : accords, solo, basse et batterie selon les sections.`);
   } catch (error) {
     if (error instanceof RenderCancelled) view?.status(EXPORT_CANCELLED);
-    else view?.status(`Export impossible : ${frenchError(error)}`);
+    else view?.status(`Export impossible : ${frenchError(error)}`);
   } finally {
     run.done();
     arr32State.exporting = false;

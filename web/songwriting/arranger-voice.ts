@@ -142,6 +142,6 @@ export function arr32Schedule(ctx: BaseAudioContext, event: Arr32Event, t: numbe
         drumHit(ctx, event.kind, t, level);
     }
   } catch (error) {
-    throw new Error(`Erreur de rendu ${event.kind} : ${frenchError(error)}`);
+    throw new Error(`Erreur de rendu ${event.kind} : ${frenchError(error)}`);
   }
 }

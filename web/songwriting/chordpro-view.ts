@@ -14,7 +14,7 @@ const plural = (count: number, one: string, many: string) => `${count} ${count >
 /** What the import says: what came in, and what was kept as text or left out. */
 export function chordProReport(reading: ChordProReading): string {
   const { song } = reading;
-  const parts = [`✓ Chanson « ${song.title} » importée\u00a0: ${plural(song.sections.length, 'section', 'sections')}.`];
+  const parts = [`✓ Chanson « ${song.title} » importée\u00a0: ${plural(song.sections.length, 'section', 'sections')}.`];
   const unknown = [
     reading.unknownDirectives ? plural(reading.unknownDirectives, 'directive inconnue', 'directives inconnues') : '',
     reading.unknownChords ? plural(reading.unknownChords, 'accord inconnu', 'accords inconnus') : '',
@@ -47,7 +47,7 @@ async function importChordPro(file: File, report: (text: string) => void): Promi
   }
   const result = swReadChordPro(text, file.name.replace(/\.[^.]*$/, ''));
   if (!result.ok) return refuse(result.reason);
-  if (!confirmAction(`Remplacer la chanson actuelle par « ${result.reading.song.title} »\u202f? Ses sections, paroles et accords seront remplacés.`)) {
+  if (!confirmAction(`Remplacer la chanson actuelle par « ${result.reading.song.title} »\u202f? Ses sections, paroles et accords seront remplacés.`)) {
     return report('Import annulé\u00a0: ta chanson actuelle est conservée.');
   }
   // A refused write is said by the song's own status line.

@@ -187,7 +187,7 @@ export function tab28ImportStudio(say = status): void {
   const scale = select('tab27Scale');
   if (scale) scale.value = mode === 'major' ? 'major' : 'minor';
   setChordSource('composer');
-  say('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
+  say('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
 }
 
 const backingStatus = statusLine('tab29Status');

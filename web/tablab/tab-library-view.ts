@@ -49,7 +49,7 @@ function open(entry: LibraryEntry): void {
 
 function remove(entry: LibraryEntry): void {
   const index = tab26Library.indexOf(entry);
-  if (index < 0 || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
+  if (index < 0 || !confirmAction('Supprimer ce riff de la bibliothèque locale ?')) return;
   const before = [...tab26Library];
   tab26Library.splice(index, 1);
   storeLibrary(before);
@@ -63,7 +63,7 @@ export function tab26DrawLibrary(): void {
   if (!list) return;
   const button = (text: string, entry: LibraryEntry, run: (entry: LibraryEntry) => void) => el('button', {
     text,
-    attrs: { type: 'button', 'data-focus-key': text + entry.id, 'aria-label': text + ' « ' + entry.riff.name + ' »' },
+    attrs: { type: 'button', 'data-focus-key': text + entry.id, 'aria-label': text + ' « ' + entry.riff.name + ' »' },
     on: { click: () => run(entry) },
   });
   const rows = tab26LibraryOrder(tab26Library).map((entry) => el('li', { class: 'tab26-lib-row' }, [

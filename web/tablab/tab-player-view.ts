@@ -278,7 +278,7 @@ async function startListening(target: number): Promise<PassListener | null> {
   if (mine !== listenTicket) return null;
   if (!microphone.running) {
     openedMicrophone = false;
-    listenResult('Microphone indisponible : autorise-le dans le navigateur pour jouer au micro.');
+    listenResult('Microphone indisponible : autorise-le dans le navigateur pour jouer au micro.');
     return null;
   }
   let recording: Recording | null = null;
@@ -303,7 +303,7 @@ async function startListening(target: number): Promise<PassListener | null> {
   listenTap = tap;
   await first;
   if (mine !== listenTicket) return null;
-  listenResult('Micro actif : joue le passage à partir de la première colonne.');
+  listenResult('Micro actif : joue le passage à partir de la première colonne.');
   return passListener(tap, recording, { step: 5, min: 40, max: target }, showVerdict);
 }
 
@@ -392,7 +392,7 @@ export function tab29Setup(): void {
     listenTap = null;
     openedMicrophone = false;
     tab26Stop(false);
-    listenResult('Micro coupé : le jeu au micro s’arrête.');
+    listenResult('Micro coupé : le jeu au micro s’arrête.');
   });
   on('tab26Stop', 'click', () => {
     // A stop while the microphone is being asked for ends that start too.

@@ -221,7 +221,7 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
     ctx = env.newContext();
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
   } catch (error) {
-    view?.status('Impossible de démarrer l’audio : ' + frenchError(error));
+    view?.status('Impossible de démarrer l’audio : ' + frenchError(error));
     return;
   }
   const run: Running = {

@@ -119,7 +119,7 @@ function readLine(line: TabLine, bars: ReadonlySet<number>): LineReading {
       i++;
       continue;
     }
-    if (!/[0-9]/.test(text[i] ?? '')) return { error: `${where(line, i)}\u00a0: « ${text[i]} » n’est pas une case de tablature.` };
+    if (!/[0-9]/.test(text[i] ?? '')) return { error: `${where(line, i)}\u00a0: « ${text[i]} » n’est pas une case de tablature.` };
     const digits = /^[0-9]{1,2}/.exec(text.slice(i))![0];
     const fret = Number(digits);
     if (fret > TAB26_MAX_FRET) return { error: `${where(line, i)}\u00a0: case ${fret} hors du manche (0 à ${TAB26_MAX_FRET}).` };

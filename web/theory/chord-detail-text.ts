@@ -8,7 +8,7 @@ import type { Position } from './voicings';
 
 /** The notes spelled from the root, or with a capo what sounds against the shape that is played. */
 export function chordSubLine(chord: Chord): string {
-  if (!capo) return `Notes : ${chordToneNames(chord).join(' – ')}`;
+  if (!capo) return `Notes : ${chordToneNames(chord).join(' – ')}`;
   const shape = { root: capoRoot(chord), quality: chord.quality };
   return `Son réel : ${chordName(chord)} · position guitare : ${chordName(shape)} · capo ${capo}`;
 }

@@ -121,12 +121,12 @@ export interface VoicingVerdict {
 const noteText = (midi: number): string => TUNER_NOTES[mod12(midi)];
 
 export const VOICING_TEXTS = {
-  detected: 'Accord reconnu : toutes ses notes sonnent.',
-  missing: (s: StringReading) => `Il manque le ${noteText(s.midi as number)} de la corde ${s.string} : vérifie cette corde.`,
+  detected: 'Accord reconnu : toutes ses notes sonnent.',
+  missing: (s: StringReading) => `Il manque le ${noteText(s.midi as number)} de la corde ${s.string} : vérifie cette corde.`,
   hidden: (s: StringReading) =>
-    `Le ${noteText(s.midi as number)} de la corde ${s.string} se confond avec les harmoniques des cordes graves : choisis une autre position pour le vérifier.`,
+    `Le ${noteText(s.midi as number)} de la corde ${s.string} se confond avec les harmoniques des cordes graves : choisis une autre position pour le vérifier.`,
   found: (name: string) => `J’entends plutôt ${name}.`,
-  foreign: (midi: number) => `Une note étrangère à l’accord sonne : ${noteText(midi)}.`,
+  foreign: (midi: number) => `Une note étrangère à l’accord sonne : ${noteText(midi)}.`,
 } as const;
 
 function judge(spectrum: ChordSpectrum, target: NamedVoicing, library: readonly NamedVoicing[], rms: number): VoicingVerdict {
