@@ -11,6 +11,7 @@ function rig(startAt = 3) {
   const pending: { due: number; fn: () => void }[] = [];
   const clicks: Click[] = [];
   const beats: [number, number][] = [];
+  let releases = 0;
   const timers: Timers = {
     setInterval: (fn) => { interval = fn; return 1; },
     clearInterval: () => { interval = null; },
@@ -20,6 +21,7 @@ function rig(startAt = 3) {
     click: (when, accent) => clicks.push({ when, accent, at: now }),
     later: (ms, fn) => void pending.push({ due: now + ms / 1000, fn }),
     timers,
+    release: () => { releases++; },
   }, (beat, countIn) => beats.push([beat, countIn]));
   /** Moves the clock by `seconds` in ticks of `stepMs`. */
   function run(seconds: number, stepMs = METRO_TICK_MS): void {
@@ -33,7 +35,7 @@ function rig(startAt = 3) {
       interval?.();
     }
   }
-  return { metro, clicks, beats, run, running: () => interval !== null };
+  return { metro, clicks, beats, run, running: () => interval !== null, releases: () => releases };
 }
 
 describe('metronome scheduling', () => {
@@ -98,5 +100,18 @@ describe('metronome scheduling', () => {
     const count = r.clicks.length;
     r.run(2);
     expect(r.clicks).toHaveLength(count);
+  });
+
+  it('releases the audio once per stop of a running metronome, never on a restart or an idle stop', () => {
+    const r = rig();
+    r.metro.stop();
+    r.metro.start(90, 4, true);
+    r.run(0.5);
+    r.metro.start(120, 3, false);
+    r.run(0.5);
+    expect(r.releases()).toBe(0);
+    r.metro.stop();
+    r.metro.stop();
+    expect(r.releases()).toBe(1);
   });
 });

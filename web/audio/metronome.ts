@@ -13,6 +13,8 @@ export interface MetronomeEnv {
   /** One-shot timer for showing a beat when it sounds. */
   later(ms: number, fn: () => void): void;
   timers: Timers;
+  /** Lets the audio device sleep once the metronome stops. */
+  release?(): void;
 }
 
 /**
@@ -40,7 +42,7 @@ export class Metronome {
 
   /** With `tempoOfBar`, the tempo changes on each bar line (a speed trainer); `bpm` is then its first bar's. */
   start(bpm: number, meter: number, countIn: boolean, tempoOfBar?: TempoOfBar): void {
-    this.stop();
+    this.halt();
     this.bpm = tempoOfBar ? tempoOfBar(0) : bpm;
     const steady = this.bpm;
     this.tempoOfBar = tempoOfBar ?? (() => steady);
@@ -53,8 +55,14 @@ export class Metronome {
     this.loop = startLoop(() => this.tick(), () => this.active, METRO_TICK_MS, this.env.timers);
   }
 
-  /** Clicks already scheduled (at most the horizon ahead) still sound. */
+  /** Releases the audio, which may cut the clicks already scheduled (at most the horizon ahead). */
   stop(): void {
+    const wasActive = this.active;
+    this.halt();
+    if (wasActive) this.env.release?.();
+  }
+
+  private halt(): void {
     this.generation++;
     this.loop?.cancel();
     this.loop = null;

@@ -81,3 +81,18 @@ export function recordingContext(sampleRate = 48000, currentTime = 0, withPanner
   const fake = new RecordingContext(sampleRate, currentTime, withPanner);
   return { fake, ctx: fake as unknown as BaseAudioContext };
 }
+
+/** The fake as a live context a player opens and must let sleep: it records suspends and closes. */
+export class LiveRecordingContext extends RecordingContext {
+  state: AudioContextState = 'running';
+  addEventListener = () => undefined;
+  resume = async () => {
+    this.state = 'running';
+  };
+  suspend = async () => {
+    this.state = 'suspended';
+  };
+  close = async () => {
+    this.state = 'closed';
+  };
+}

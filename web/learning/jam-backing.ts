@@ -1,7 +1,7 @@
 // The jam's backing: Lam → Fa → Do → Sol, one bar each, strummed, with bass and drums, on the shared
-// playback context (which it leaves open) through the shared look-ahead loop.
+// playback context (which its stop closes, so the audio device sleeps) through the shared look-ahead loop.
 import { bassStroke } from '../audio/bass';
-import { audio } from '../audio/context';
+import { audio, audioCtx, closeSharedContext } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
@@ -113,12 +113,13 @@ export function k487StartBacking(): JamStart {
   return 'started';
 }
 
-/** Beats already scheduled (within the look-ahead horizon) still sound. */
+/** Closes the shared context it played on: the next player makes a fresh one. */
 export function k487StopBacking(): boolean {
   const b = backing;
   backing = null;
   b?.loop?.cancel();
   b?.preparing.cancel();
+  if (b && b.ctx === audioCtx) closeSharedContext();
   view?.stopped(b !== null);
   return b !== null;
 }

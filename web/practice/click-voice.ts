@@ -14,6 +14,13 @@ export function practiceAudio(): AudioContext | null {
   return coachCtx;
 }
 
+/** Closes the coach's context once its player stops, so the audio device can sleep; the next use makes a fresh one. */
+export function releasePracticeAudio(): void {
+  const ctx = coachCtx;
+  coachCtx = null;
+  if (ctx && ctx.state !== 'closed') void ctx.close().catch(() => undefined);
+}
+
 export const coachClock = (): number => coachCtx?.currentTime ?? 0;
 
 /** One click straight to the output, outside the mixer; nothing before the context exists. */

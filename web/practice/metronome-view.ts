@@ -2,7 +2,7 @@
 import { stop as stopAllPlayers, registerPlayerStop } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, statusLine } from '../shell/dom';
-import { coachClock, metroSound, practiceAudio } from './click-voice';
+import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { beatDetail, Metronome } from '../audio/metronome';
 import { ladderNextStep, ladderTempo, readLadder, type SpeedLadder } from './speed-ladder';
 import { readMeter, readTempo, stepTempo } from './tempo';
@@ -15,7 +15,7 @@ let shownBeat = -1;
 let climbing: SpeedLadder | null = null;
 
 const metro = new Metronome(
-  { now: coachClock, click: metroSound, later: (ms, fn) => void setTimeout(fn, ms), timers: browserTimers },
+  { now: coachClock, click: metroSound, later: (ms, fn) => void setTimeout(fn, ms), timers: browserTimers, release: releasePracticeAudio },
   (beat, countIn, bpm, bar) => {
     shownBeat = beat;
     renderMetroBeats();

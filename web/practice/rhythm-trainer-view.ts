@@ -7,7 +7,7 @@ import { byId, statusLine } from '../shell/dom';
 import { scrollToLater } from '../shell/navigation';
 import { readStored, registerCleaner, writeStored } from '../shell/storage';
 import { registerStop } from '../shell/workspace-hooks';
-import { coachClock, metroSound, practiceAudio } from './click-voice';
+import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { metroActive, metroStop } from './metronome-view';
 import { showCoach } from './practice-view';
 import {
@@ -59,6 +59,7 @@ export function k23RhythmStop(save: boolean): void {
   if (!test) return;
   test.cancel();
   k23RhythmSession = null;
+  releasePracticeAudio();
   stage(K23_IDLE_STAGE);
   showControls(false);
   if (!save) feedback('Exercice arrêté.');
