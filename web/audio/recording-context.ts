@@ -82,17 +82,26 @@ export function recordingContext(sampleRate = 48000, currentTime = 0, withPanner
   return { fake, ctx: fake as unknown as BaseAudioContext };
 }
 
-/** The fake as a live context a player opens and must let sleep: it records suspends and closes. */
+/** The fake as a live context a player opens and must let sleep: it records its close. */
 export class LiveRecordingContext extends RecordingContext {
   state: AudioContextState = 'running';
   addEventListener = () => undefined;
   resume = async () => {
     this.state = 'running';
   };
-  suspend = async () => {
-    this.state = 'suspended';
-  };
   close = async () => {
     this.state = 'closed';
   };
+}
+
+/** A context class to stand for the browser's, and every context it made. */
+export function liveContextClass() {
+  const made: LiveRecordingContext[] = [];
+  class Made extends LiveRecordingContext {
+    constructor() {
+      super();
+      made.push(this);
+    }
+  }
+  return { made, Made };
 }

@@ -1,17 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { LiveRecordingContext } from '../audio/recording-context';
+import { liveContextClass } from '../audio/recording-context';
 
 afterEach(() => vi.unstubAllGlobals());
 
 describe('jam backing', () => {
   it('closes the context it played on when stopped, and the next start opens a fresh one', async () => {
-    const made: LiveRecordingContext[] = [];
-    vi.stubGlobal('AudioContext', class extends LiveRecordingContext {
-      constructor() {
-        super();
-        made.push(this);
-      }
-    });
+    const { made, Made } = liveContextClass();
+    vi.stubGlobal('AudioContext', Made);
     vi.resetModules();
     (await import('../theory/config-fixture')).loadShippedConfig();
     const backing = await import('./jam-backing');

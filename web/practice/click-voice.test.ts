@@ -1,17 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { LiveRecordingContext } from '../audio/recording-context';
+import { liveContextClass } from '../audio/recording-context';
 
 afterEach(() => vi.unstubAllGlobals());
 
 describe('coach click context', () => {
   it('closes on release, and the next use opens a fresh one', async () => {
-    const made: LiveRecordingContext[] = [];
-    vi.stubGlobal('AudioContext', class extends LiveRecordingContext {
-      constructor() {
-        super();
-        made.push(this);
-      }
-    });
+    const { made, Made } = liveContextClass();
+    vi.stubGlobal('AudioContext', Made);
     vi.resetModules();
     const voice = await import('./click-voice');
     const first = voice.practiceAudio();
@@ -20,7 +15,6 @@ describe('coach click context', () => {
     voice.releasePracticeAudio();
     await Promise.resolve();
     expect(made[0].state).toBe('closed');
-    voice.metroSound(0, true);
     expect(voice.practiceAudio()).not.toBe(first);
     expect(made).toHaveLength(2);
   });
