@@ -56,6 +56,8 @@ describe('practice center', () => {
     await page.fill('#metroBpm', '120');
     await page.selectOption('#drillChordB', '5');
     expect(await text(page, 'drillNameB')).toContain('Lam');
+    // From here the drill's time is only what the test runs forward, however busy the machine.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     await page.click('#drillStart');
     expect(await page.isDisabled('#drillMark')).toBe(true);
     expect(await text(page, 'drillClock')).toBe('01:00');
@@ -69,6 +71,7 @@ describe('practice center', () => {
     await page.clock.runFor(4000);
     await page.click('#drillStop');
     expect(await text(page, 'drillHint')).toBe('Exercice arrêté. Relance-le quand tu veux.');
+    await page.clock.resume();
 
     await page.selectOption('#practiceMinutes', '5');
     expect(await page.locator('.practice-step-minutes').allTextContents()).toEqual(['2 min', '1 min', '1 min', '1 min']);
