@@ -78,7 +78,7 @@ describe('Academy course', () => {
     // The A string is another string than the low Mi: not a tuning error of 500 cents.
     const alert = page.locator('#academyPractice .academy-tuner-alert');
     await expect.poll(async () => (await alert.textContent())?.replace(/[\u00a0\u202f]/g, ' '), { timeout: 15000 })
-      .toBe('On entend La2 (A2) : ce n’est pas la corde Mi grave (E2). Étouffe les autres cordes, puis pince Mi grave (E2).');
+      .toEqual('On entend La2 (A2) : ce n’est pas la corde Mi grave (E2). Étouffe les autres cordes, puis pince Mi grave (E2).');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
@@ -97,7 +97,7 @@ describe('Academy course', () => {
     ]) {
       await page.locator('#academyLessonList button', { hasText: lesson }).click();
       await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-      await expect.poll(() => text(page, 'academyFeedback'), { timeout: 30000 }).toBe(said);
+      await expect.poll(() => text(page, 'academyFeedback'), { timeout: 30000 }).toEqual(said);
       expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('error');
     }
   });

@@ -30,7 +30,7 @@ async function openMiMineur(page: Page): Promise<void> {
   await openApp(page);
   await goSidebar(page, 'learn');
   await page.locator('#lessonCatalog button', { hasText: 'Mi mineur' }).first().click();
-  expect(await text(page, 'lessonMicStatus')).toBe('Gratte l’accord du diagramme : trois lectures concordantes le valident. Aucun son n’est enregistré.');
+  expect(await text(page, 'lessonMicStatus')).toEqual('Gratte l’accord du diagramme : trois lectures concordantes le valident. Aucun son n’est enregistré.');
 }
 
 describe('chord lessons listen through the microphone', () => {
@@ -49,7 +49,7 @@ describe('chord lessons listen through the microphone', () => {
     expect(await text(page, 'lessonMicMark')).toBe('');
     await page.click('#lessonMicCheck');
     await expect.poll(() => text(page, 'lessonMicMark')).toBe('✓ Vérifiée au micro');
-    expect(await text(page, 'lessonMicStatus')).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
+    expect(await text(page, 'lessonMicStatus')).toEqual('✓ Accord vérifié au micro : trois lectures concordantes.');
     expect(await page.locator('#lessonMicStrings .missing').count()).toBe(0);
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
     expect(await page.isDisabled('#lessonMicCheck')).toBe(false);
@@ -68,7 +68,7 @@ describe('chord lessons listen through the microphone', () => {
     expect(await page.locator('#lessonMicStrings .missing').count()).toBeGreaterThan(0);
     // The whole file heard: enough readings for every strum, then the silence at its end.
     await expect.poll(() => readings(page)).toBeGreaterThanOrEqual(READINGS_IN_FILE);
-    await expect.poll(() => text(page, 'lessonMicStatus')).toBe('Écoute en cours : gratte l’accord.');
+    await expect.poll(() => text(page, 'lessonMicStatus')).toEqual('Écoute en cours : gratte l’accord.');
     expect(await text(page, 'lessonMicMark')).toBe('');
     expect(await page.evaluate(() => localStorage.getItem('vonka.learn.micVerified'))).toBeNull();
 
@@ -86,7 +86,7 @@ describe('chord lessons listen through the microphone', () => {
     await page.click('#labTabChord');
     await page.click('#labExample');
     await page.click('#labMicCheck');
-    await expect.poll(() => text(page, 'labMicStatus')).toBe('✓ Accord vérifié au micro : trois lectures concordantes.');
+    await expect.poll(() => text(page, 'labMicStatus')).toEqual('✓ Accord vérifié au micro : trois lectures concordantes.');
     await expect.poll(() => page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
 
     await page.click('#labMicCheck');

@@ -32,7 +32,7 @@ describe('ear training', () => {
     expect(await page.locator('#ear22Choices button.incorrect').textContent()).toBe('Tierce majeure');
     expect(await page.locator('#ear22Choices button:enabled').count()).toBe(0);
     expect(await score(page)).toEqual(['Réussites : 0 / 1', 'Série : 0', 'Record : 0']);
-    expect(await review(page)).toBe('À revoir : 1 intervalle');
+    expect(await review(page)).toEqual('À revoir : 1 intervalle');
 
     await page.click('#ear22New');
     await page.click('#ear22Choices button:has-text("Tierce majeure")');
@@ -43,7 +43,7 @@ describe('ear training', () => {
     await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
     await goSidebar(page, 'coach');
     expect(await score(page)).toEqual(['Réussites : 1 / 2', 'Série : 1', 'Record : 1']);
-    expect(await review(page)).toBe('À revoir : 1 intervalle');
+    expect(await review(page)).toEqual('À revoir : 1 intervalle');
 
     await page.click('#ear22New');
     await page.selectOption('#ear22Level', 'advanced');

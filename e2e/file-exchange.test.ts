@@ -47,7 +47,7 @@ describe('files shared with other programs', () => {
     const progression = await download(page, '#saveMidi');
     expect(progression.name).toBe('ma_progression_vonka.mid');
     expect(midiSummary(progression.bytes)).toEqual({ format: 1, bpm: 120, channels: [0, 1, 9] });
-    expect(spaces(await page.textContent('#saveStatus'))).toBe('↓ Export MIDI demandé : ma_progression_vonka.mid');
+    expect(spaces(await page.textContent('#saveStatus'))).toEqual('↓ Export MIDI demandé : ma_progression_vonka.mid');
 
     if (!(await page.locator('#k497SongGroup').evaluate((d) => (d as HTMLDetailsElement).open))) await page.click('#k497SongGroup > summary');
     const song = await download(page, '#songSaveMidi');
@@ -89,7 +89,7 @@ describe('files shared with other programs', () => {
 
     await page.fill('#tabTextPaste', 'e|--0--|\nB|--q--|\nG|-----|\nD|-----|\nA|-----|\nE|-----|');
     await page.click('#tabTextRead');
-    expect(spaces(await page.textContent('#tabExchangeStatus'))).toBe('Lecture impossible : ligne 2, colonne 5 : « q » n’est pas une case de tablature.');
+    expect(spaces(await page.textContent('#tabExchangeStatus'))).toEqual('Lecture impossible : ligne 2, colonne 5 : « q » n’est pas une case de tablature.');
     // An unsaved edit: the question comes first.
     await page.click('#tab26Grid .tab26-cell[data-step="0"][data-string="0"]');
     await page.click('#tab26ClearCell');
@@ -99,7 +99,7 @@ describe('files shared with other programs', () => {
     }));
     await page.fill('#tabTextPaste', PASTED);
     await page.click('#tabTextRead');
-    expect(spaces(await question)).toBe('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
+    expect(spaces(await question)).toEqual('Remplacer le riff en cours ? Les modifications non enregistrées seront perdues.');
     await expect.poll(() => page.textContent('#tabExchangeStatus')).toMatch(/^✓ Tablature lue/);
     const row = (string: number) => page.locator(`#tab26Grid .tab26-cell[data-string="${string}"]`).allTextContents();
     expect((await row(0)).slice(0, 2)).toEqual(['3', '—']);
@@ -120,15 +120,15 @@ describe('files shared with other programs', () => {
 
     // A file that is not text, then a cancelled question: nothing changes.
     await page.setInputFiles('#swChordProFile', { name: 'x.cho', mimeType: 'application/octet-stream', buffer: Buffer.from([0x50, 0x4b, 3, 4, 0, 0, 1]) });
-    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toBe('Import impossible : ce fichier n’est pas du texte.');
+    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toEqual('Import impossible : ce fichier n’est pas du texte.');
     page.once('dialog', (dialog) => void dialog.dismiss());
     await page.setInputFiles('#swChordProFile', fileOf('pont.cho', SHEET));
-    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toBe('Import annulé : ta chanson actuelle est conservée.');
+    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toEqual('Import annulé : ta chanson actuelle est conservée.');
     expect(await page.inputValue('#swTitle')).toBe('Avant');
 
     page.once('dialog', (dialog) => void dialog.accept());
     await page.setInputFiles('#swChordProFile', fileOf('pont.cho', SHEET));
-    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toBe('✓ Chanson « Le pont » importée : 3 sections. 1 accord inconnu gardé comme texte.');
+    await expect.poll(async () => spaces(await page.textContent('#swStatus'))).toEqual('✓ Chanson « Le pont » importée : 3 sections. 1 accord inconnu gardé comme texte.');
     expect(await page.inputValue('#swTitle')).toBe('Le pont');
     expect(await page.inputValue('#swAuthor')).toBe('Trad');
     const cards = page.locator('#swSectionList .sw-card');

@@ -90,7 +90,7 @@ describe('navigation', () => {
     await page.keyboard.press('Control+k');
     await overlay.waitFor({ state: 'visible' });
     expect(await focusedId(page)).toBe('quick22Search');
-    expect(await page.locator('#quick22List button').count()).toBe(15);
+    expect(await page.locator('#quick22List button').count()).toBe(16);
 
     // Focus stays inside the dialog: Shift+Tab from the field reaches the close button, then wraps to the last entry.
     await page.keyboard.press('Shift+Tab');

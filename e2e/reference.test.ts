@@ -78,10 +78,10 @@ describe('reference workspace', () => {
       expect(await open(typed), typed).toBe(name);
     }
     expect(await open('Bbmaj7')).toBe('Si♭maj7 · Bbmaj7');
-    expect(await page.textContent('#k47ChordSub')).toBe('Notes : Si♭ (B♭) – Ré (D) – Fa (F) – La (A)');
+    expect(await page.textContent('#k47ChordSub')).toEqual('Notes : Si♭ (B♭) – Ré (D) – Fa (F) – La (A)');
 
     expect(await open('Do7')).toBe('Do7 · C7');
-    expect(await page.textContent('#k47ChordSub')).toBe('Notes : Do (C) – Mi (E) – Sol (G) – Si♭ (B♭)');
+    expect(await page.textContent('#k47ChordSub')).toEqual('Notes : Do (C) – Mi (E) – Sol (G) – Si♭ (B♭)');
     await page.click('#k49ChordInfo');
     expect(await page.textContent('#k49ChordExplanation')).toContain('Notes de l\'accord : Do (C) · Mi (E) · Sol (G) · Si♭ (B♭).');
 

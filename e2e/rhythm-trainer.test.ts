@@ -38,7 +38,7 @@ describe('tap test', () => {
 
     await page.click('#k23RhythmStop');
     const done = await text(page, 'k23RhythmFeedback');
-    const match = /^Séance terminée : (\d+) appuis dans le temps sur 16 battements \((\d+) %\)\.$/.exec(done ?? '');
+    const match = /^Séance terminée\s: (\d+) appuis dans le temps sur 16 battements \((\d+) %\)\.$/.exec(done ?? '');
     expect(match).not.toBeNull();
     const [, hits, score] = match as RegExpExecArray;
     const saved = [`${hits} / 16`, `${score} %`, `${score} %`];

@@ -79,7 +79,7 @@ describe('Tab Lab page', () => {
     for (const degree of [5, 3]) await page.locator('#degrees button').nth(degree).click();
     await goSidebar(page, 'tab');
     await page.click('#tab29SendComposer');
-    expect(await text(page, '#tab29Status')).toBe('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
+    expect(await text(page, '#tab29Status')).toEqual('✓ Accords de Composer importés. Génère un solo puis lance « Solo + accompagnement ».');
     expect(await page.inputValue('#tab28Chords')).toBe('Lam · Am – Fa · F');
     expect(await page.inputValue('#tab29ChordSource')).toBe('composer');
     expect(await text(page, '#tab29SourceSummary')).toMatch(/^Accompagnement : Lam · Am \(\d+ t\) – Fa · F \(\d+ t\)\./);

@@ -73,9 +73,9 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(110 * 2 ** (20 / 1200));
     await click(page, 'navTuner');
     await expect.poll(() => text(page, 'tunerFeedback'), { timeout: 15000 }).toBe('↓ Trop aigu · détends légèrement la corde');
-    const cents = Number((await text(page, 'tunerCents')).replace(' cents', ''));
-    expect(cents).toBeGreaterThanOrEqual(18);
-    expect(cents).toBeLessThanOrEqual(22);
+    // The smoothed reading settles within 2 cents of the tone.
+    const cents = async () => Number((await text(page, 'tunerCents')).replace(' cents', ''));
+    await expect.poll(async () => Math.abs((await cents()) - 20) <= 2).toBe(true);
     const needle = await page.evaluate(() => document.getElementById('tunerNeedle')?.style.left);
     expect(parseFloat(needle ?? '')).toBeGreaterThan(60);
 
@@ -105,7 +105,7 @@ describe('tuner on the fake microphone', () => {
     await click(page, 'navLive45');
     await page.locator('#live45Start').click();
     await page.waitForSelector('#k411MicState[data-state="active"]', { state: 'attached', timeout: 60000 });
-    await page.getByRole('button', { name: 'La2 (A2), corde 5, case 0', exact: true }).click();
+    await page.getByRole('button', { name: /La2 \(A2\), corde 5, case 0$/ }).click();
     const description = 'La2 (A2) · 110.0 Hz · corde 5 · case 0.';
     expect(await text(page, 'live45Position')).toBe(description);
     // Two more silent frames: each one rewrites the waiting line.

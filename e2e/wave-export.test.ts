@@ -55,7 +55,7 @@ describe('WAV export', () => {
       for (let f = q * quarter; f < (q + 1) * quarter; f++) peak = Math.max(peak, Math.abs(bytes.readInt16LE(44 + 4 * f)));
       expect(peak).toBeGreaterThan(1000);
     }
-    await expect.poll(() => status(page)).toBe('✓ Fichier WAV rendu (122 s) : accords, solo, basse et batterie selon les sections.');
+    await expect.poll(() => status(page)).toEqual('✓ Fichier WAV rendu (122 s) : accords, solo, basse et batterie selon les sections.');
     expect(await page.isHidden('#arr32ExportCancel')).toBe(true);
   });
 
@@ -64,7 +64,7 @@ describe('WAV export', () => {
     const downloads = await openArranger(page);
     await page.click('#arr32Export');
     await page.click('#arr32ExportCancel');
-    await expect.poll(() => status(page)).toBe('Export annulé : aucun fichier n’a été écrit.');
+    await expect.poll(() => status(page)).toEqual('Export annulé : aucun fichier n’a été écrit.');
     expect(await page.isHidden('#arr32ExportCancel')).toBe(true);
     expect(await page.isDisabled('#arr32Export')).toBe(false);
     expect(downloads).toHaveLength(0);
