@@ -122,7 +122,7 @@ describe('navigation', () => {
 
     // An entry whose feature is not there yet still reaches its workspace.
     await page.click('#quick22Open');
-    await page.keyboard.type('bibliothèque');
+    await page.keyboard.type('bibliothèque guitar lab');
     await page.click('#quick22List button');
     expect(await shownWorkspaces(page)).toEqual(['labWorkspace']);
   });

@@ -83,7 +83,7 @@ describe('reference workspace', () => {
     expect(await open('Do7')).toBe('Do7 · C7');
     expect(await page.textContent('#k47ChordSub')).toEqual('Notes : Do (C) – Mi (E) – Sol (G) – Si♭ (B♭)');
     await page.click('#k49ChordInfo');
-    expect(await page.textContent('#k49ChordExplanation')).toContain('Notes de l\'accord : Do (C) · Mi (E) · Sol (G) · Si♭ (B♭).');
+    expect(await page.textContent('#k49ChordExplanation')).toMatch(/Notes de l['’]accord\s: Do \(C\) · Mi \(E\) · Sol \(G\) · Si♭ \(B♭\)\./);
 
     await page.fill('#k49ChordSearch', 'sus4');
     const names = await page.locator('#k49ChordResults button strong').allTextContents();

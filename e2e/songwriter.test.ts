@@ -50,7 +50,7 @@ describe('songwriter', () => {
       void dialog.dismiss();
     });
     await cards(page).nth(1).getByRole('button', { name: 'Retirer la section 2' }).click();
-    expect(questions).toEqual([expect.stringMatching(/^Retirer la section «\sCouplet\s» \s?\?/)]);
+    expect(questions).toEqual([expect.stringMatching(/^Retirer la section «\sCouplet\s»\s\?/)]);
     expect(await cards(page).count()).toBe(4);
 
     page.once('dialog', (dialog) => void dialog.accept());
