@@ -3,7 +3,7 @@
 import './output.css';
 import { byId, el, fill, statusLine } from '../shell/dom';
 import { removeStored, writeRaw } from '../shell/storage';
-import { OUTPUT_KEY, offersSink, setOutputDeviceId, sinkSupported, vonkaAudioContexts, vonkaOutputDeviceId } from './context';
+import { OUTPUT_KEY, offersSink, setOutputDeviceId, sinkSupported, vonkaAudioContexts, vonkaOutputDeviceId } from './contexts';
 
 interface OutputDevice {
   deviceId: string;

@@ -4,6 +4,7 @@ import { hookList } from '../shell/hooks';
 import { exposeForTests } from '../shell/test-hooks';
 import type { Span } from '../theory/timed';
 import { audio } from './context';
+import { keepPageContextWhile } from './contexts';
 import { registerPlayerStop, stop } from './players';
 import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
@@ -127,6 +128,8 @@ function stopTransport(): void {
   transportHooks.stopped.run(ended?.source ?? null);
 }
 registerPlayerStop(stopTransport);
+// The composer's and the songwriter's playback go on across a workspace switch.
+keepPageContextWhile(() => transport !== null);
 
 const BOUNDARY = 1e-8;
 

@@ -1,6 +1,7 @@
 // The workspace switch and navigation by target. The switch holds no feature's logic: stops, refreshes
 // and entry operations come from the registry in workspace-hooks.
 import './workspaces.css';
+import { closeContextsOnSwitch } from '../audio/contexts';
 import { byId } from './dom';
 import { closeDrawer } from './drawer';
 import { writeRaw } from './storage';
@@ -54,9 +55,17 @@ export function k46Sync(where: string, tunerMode: TunerMode = 'tuner'): void {
   document.title = TITLE_PREFIX + label;
 }
 
+/** The workspace on screen, null before the first is shown. */
+function shownWorkspace(): string | null {
+  return Object.entries(WORKSPACE_IDS).find(([, id]) => byId(id)?.hidden === false)?.[0] ?? null;
+}
+
 export function showWorkspace(where: string, tunerMode: TunerMode = 'tuner'): void {
+  const left = shownWorkspace();
   k46Sync(where, tunerMode);
   runStopsLeaving(where);
+  // What the features left behind goes quiet, so the audio device can sleep.
+  closeContextsOnSwitch(left, where);
   for (const [name, id] of Object.entries(WORKSPACE_IDS)) {
     const node = byId(id);
     if (node) node.hidden = name !== where;

@@ -1,6 +1,6 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
 // Playback is one look-ahead loop over the event list; the export goes through the offline renderer.
-import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
 import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
 import { MIDI_TYPE } from '../audio/midi-export';
 import { midiFileBytes } from '../audio/midi-song';
@@ -69,7 +69,7 @@ export function arr32Stop(): void {
   arr32State.timer = null;
   arr32State.ctx = null;
   timer?.cancel();
-  if (ctx && ctx.state !== 'closed') void ctx.close().catch(() => undefined);
+  closeContext(ctx);
   view?.playing(false);
   view?.section(-1);
   if (!arr32State.exporting) view?.progress(null);
@@ -116,7 +116,7 @@ export function arr32Play(): void {
   if (plan.bars > ARR32_MAX_BARS) return view?.status(`Maximum ${ARR32_MAX_BARS} mesures. Réduis les répétitions.`);
   if (!audioContextClass()) return view?.status('Audio Web indisponible.');
   try {
-    const ctx = vonkaNewAudioContext();
+    const ctx = vonkaNewAudioContext({ workspace: 'arranger' });
     Object.assign(arr32State, {
       playing: true, ctx, events: plan.events, cursor: 0, start: ctx.currentTime + START_DELAY,
       beatSec: 60 / arr32Project.bpm, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
