@@ -3,7 +3,8 @@
 // quick settings and quick add after init.
 import './studio.css';
 import { stop } from '../audio/players';
-import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
+import { playbackChanged, setPlaybackSettings } from '../audio/playback-settings';
+import { composerPlayback } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../shell/config';
 import { byId } from '../shell/dom';
@@ -22,7 +23,7 @@ import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
-import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, resetPreset } from './render';
+import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, renderTempoFields, resetPreset } from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
@@ -69,6 +70,7 @@ export function wireComposer(): void {
   on('preset', 'change', (select) => choosePreset(select.value));
   on('k34AddRest', 'click', k34AddRest);
   on('play', 'click', playProgression);
+  on('bpm', 'input', (field) => setPlaybackSettings({ tempo: field.value }));
   on('stopAudio', 'click', () => stop());
   on('undo', 'click', undo);
   on('clear', 'click', clear);
@@ -115,8 +117,8 @@ export function wireTransposeButtons(): void {
 /** After init: the header's quick settings and the quick-add panel. */
 export function k497ComposerSetup(): void {
   wireQuickAdd({ tonic: changeTonic, mode: (value) => changeMode(value as Mode) });
-  // The rhythm panel's tempo slider writes the tempo field without an event of its own.
-  rhythmSettingsChanged.add(renderHeaderSelectors);
+  // The rhythm panel's tempo slider, the header's field, a load or a song sent here change the tempo.
+  playbackChanged.add(renderTempoFields);
   renderQuickAdd();
   renderHeaderSelectors();
 }

@@ -2,7 +2,7 @@
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { confirmAction, statusLine } from '../shell/dom';
 import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
-import { tempoField } from './controls';
+import { playbackSettings } from '../audio/playback-settings';
 import { fileDownload } from './file-download';
 import { applyProject } from './project-apply';
 import { prepareProjectText } from './project-check';
@@ -31,7 +31,7 @@ export function saveSongJSON(): void {
 }
 
 export function saveTXT(): void {
-  fileDownload('ma_progression_vonka.txt', progressionSheet(prog, tempoField(), rhythmSettings()), 'text/plain;charset=utf-8');
+  fileDownload('ma_progression_vonka.txt', progressionSheet(prog, playbackSettings().tempo, rhythmSettings()), 'text/plain;charset=utf-8');
   setStatus('Export texte effectué.');
 }
 

@@ -1,5 +1,6 @@
 // The composer page's views that follow the key: degree buttons, presets, the neck, the header
 // mirrors; and `renderAll`, which redraws every composer view in its fixed order.
+import { playbackSettings } from '../audio/playback-settings';
 import { C } from '../shell/config';
 import { byId, el, fill, statusLine } from '../shell/dom';
 import { mode, seventh, tonic } from '../theory/key-state';
@@ -69,7 +70,16 @@ export function renderHeaderSelectors(): void {
   setValue('mode', mode);
   setValue('k497Mode', mode);
   setValue('sevenths', seventh ? '1' : '0');
-  setValue('k497Tempo', byId<HTMLInputElement>('bpm')?.value ?? '');
+  renderTempoFields();
+}
+
+/** The tempo field and its header mirror show the tempo; a field that already reads it keeps its text as typed. */
+export function renderTempoFields(): void {
+  const { tempo } = playbackSettings();
+  for (const id of ['bpm', 'k497Tempo']) {
+    const field = byId<HTMLInputElement>(id);
+    if (field && (Number(field.value) || 0) !== tempo) field.value = tempo ? String(tempo) : '';
+  }
 }
 
 export function renderAll(): void {

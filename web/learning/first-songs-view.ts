@@ -1,10 +1,10 @@
 // "Mes premières chansons": the song pages' view and the strummed accompaniment on one-shot timers.
 import './first-songs.css';
 import { audio } from '../audio/context';
+import { setPlaybackSettings } from '../audio/playback-settings';
 import { registerPlayerStop, stop } from '../audio/players';
 import { createGuitarNote } from '../audio/strokes';
 import { changeMode, changeTonic } from '../composer/actions';
-import { setTempoField } from '../composer/controls';
 import { announceComposerChange, prog, setProg } from '../composer/state';
 import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../shell/dom';
 import { setMarkup } from '../shell/markup';
@@ -223,7 +223,7 @@ function sendToComposer(): void {
   changeTonic(String(soundingTonic(song)));
   changeMode(song.mode);
   setProg(composerEntries(song));
-  setTempoField(record.tempo);
+  setPlaybackSettings({ tempo: record.tempo });
   announceComposerChange('reset');
   showWorkspace('studio');
   statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)

@@ -2,7 +2,7 @@
 // and the section cards, redrawn from the project after every change.
 import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
-import { tempoField } from '../composer/controls';
+import { playbackSettings } from '../audio/playback-settings';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
 import { composerKeyChanged, prog } from '../composer/state';
 import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
@@ -228,7 +228,7 @@ function importFrom(source: Arr32Source): void {
   if (!imported.sections.length) return status(texts.refusal);
   const holdsMusic = arr32Project.sections.some((section) => arr32SectionBeats(section) > 0);
   if (holdsMusic && !confirmAction(texts.question)) return;
-  if (arr32SetProject(arr32ApplyImport(arr32Project, imported, tempoField()))) status(texts.done(imported.sections.length));
+  if (arr32SetProject(arr32ApplyImport(arr32Project, imported, playbackSettings().tempo))) status(texts.done(imported.sections.length));
 }
 
 function wireFields(): void {
