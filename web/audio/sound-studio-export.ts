@@ -4,8 +4,8 @@ import { songFileName } from '../composer/project-slug';
 import { songQueue } from '../composer/song-model';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
 import { prog } from '../composer/state';
-import { byId, statusLine } from '../shell/dom';
-import { hostPresent, hostSaveBinary } from '../shell/host-bridge';
+import { byId, statusLine } from '../core/dom';
+import { hostPresent, hostSaveBinary } from '../core/host-bridge';
 import { swSongQueue } from '../songwriting/songwriter-sections';
 import { songwriter } from '../songwriting/songwriter-state';
 import { cancellableExport, EXPORT_CANCELLED } from './export-cancel';
@@ -15,7 +15,7 @@ import { rhythmSettings } from './rhythm-settings';
 import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
 import type { QueueItem } from './transport';
 import { pcm16Wave, waveFileName } from './wav';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const exportStatus = statusLine('soundExportStatus');
 

@@ -1,7 +1,7 @@
 // The Sound Studio panel: instrument, attack, track levels and pans, echo, preview and WAV export.
 import './sound-studio.css';
 import { prog } from '../composer/state';
-import { byId, statusLine } from '../shell/dom';
+import { byId, statusLine } from '../core/dom';
 import { VONKA_INSTRUMENTS } from './instruments';
 import { mixerRestore, mixerRestored, mixerSave, mixerState, type MixerState } from './mixer';
 import { previewQueue } from './rhythm-texts';

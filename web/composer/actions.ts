@@ -5,7 +5,7 @@ import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
 import { playArrangement } from '../audio/transport';
 import { playNote } from '../audio/voices';
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import type { Chord } from '../theory/chords';
 import { setMode, setSeventh, setTonic, tonic } from '../theory/key-state';
 import { names } from '../theory/names';

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { STORAGE_FULL } from '../shell/storage';
+import { STORAGE_FULL } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
 import { loadJSON, loadProjectText } from './project-actions';

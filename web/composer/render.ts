@@ -1,7 +1,7 @@
 // The composer page's views that follow the key: degree buttons, presets, the neck, the header
 // mirrors; and `renderAll`, which redraws every composer view in its fixed order.
-import { C } from '../shell/config';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { C } from '../core/config';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';
 import { renderFretboard } from '../theory/fretboard';

@@ -1,7 +1,7 @@
 // The Chord Coach of the three chord lessons: the whole chord through the chord inspector, or
 // each string of the chord through the pitch detector, both validated on stable readings only.
 import './academy-coach.css';
-import { el, fill } from '../shell/dom';
+import { el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
 import { VonkaChordCoach } from '../tuner/chord-inspector';
 import { tunerMidi } from '../tuner/pitch-names';

@@ -1,7 +1,7 @@
 // The practice area of each lesson type: what the user does under "À toi de jouer".
 import { playChord } from '../audio/chord-preview';
-import { el } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { el } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { k49GoToChord } from '../theory/reference-view';

@@ -5,7 +5,7 @@ import { tunerMidi } from '../tuner/pitch-names';
 import { mod } from '../theory/pitch';
 import { k486Notes } from './pentatonic-model';
 import { positionMidi, type K485Position } from './workshop-model';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const K487_KEY = 'vonka.academy.jam487.v1';
 

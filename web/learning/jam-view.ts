@@ -2,9 +2,9 @@
 // record the notes (names, places and times only, never sound) and hand them to Tab Lab.
 import './workshops.css';
 import { fileDownload } from '../composer/file-download';
-import { byId, confirmAction, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { byId, confirmAction, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { tab26ApplyRiff, tab26Show } from '../tablab/tab-editor';
 import { tab26RiffFileText } from '../tablab/tab-files';
 import { tab26Stop } from '../tablab/tab-player';

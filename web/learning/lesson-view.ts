@@ -1,9 +1,9 @@
 // The chords topic: catalogue, lesson detail with its positions and neck, the quiz and the progress.
 import { playChord } from '../audio/chord-preview';
 import { addChord } from '../composer/actions';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
-import { showWorkspace, smoothBehavior } from '../shell/navigation';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { setMarkup } from '../core/markup';
+import { showWorkspace, smoothBehavior } from '../core/navigation';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';

@@ -1,8 +1,8 @@
 // The scales topic: the composer's key itself, its notes, a word on its colour and its neck.
 import { changeMode, changeTonic, playScale } from '../composer/actions';
-import { C, type Mode } from '../shell/config';
-import { byId, el, fill } from '../shell/dom';
-import { showWorkspace } from '../shell/navigation';
+import { C, type Mode } from '../core/config';
+import { byId, el, fill } from '../core/dom';
+import { showWorkspace } from '../core/navigation';
 import { renderFretboard } from '../theory/fretboard';
 import { mode, tonic } from '../theory/key-state';
 import { fillNoteOptions } from '../theory/note-options';

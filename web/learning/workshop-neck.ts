@@ -4,7 +4,7 @@ import { MIRROR, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
 import { k484LeftHanded } from '../theory/neck-state';
 import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../theory/neck-visual';
 import type { K485Position } from './workshop-model';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 const STRING_NAMES = ['Mi aigu', 'Si', 'Sol', 'Ré', 'La', 'Mi grave'];
 /** Room left of the nut for the longer string names. */

@@ -33,7 +33,7 @@ import { setupVonka21 } from './dashboard';
 import { ui25Setup } from './comfort';
 import { k482SetupNotation, k49RefreshNotation } from './notation-setting';
 import { wireQuit } from './quit';
-import { wireSoundShortcut } from './navigation';
+import { wireSoundShortcut } from '../core/navigation';
 import { k46Setup } from './sidebar';
 import { skipLinkSetup } from './skip-link';
 

@@ -1,8 +1,8 @@
 // First start: the notation welcome dialog, then the sample-bank offer.
-import { byId, cycleFocus } from './dom';
+import { byId, cycleFocus } from '../core/dom';
 import { k49RenderPreview } from './notation-preview';
 import { k482SetNotation } from './notation-setting';
-import { readRaw, writeRaw } from './storage';
+import { readRaw, writeRaw } from '../core/storage';
 import { k482Notation, type Notation } from '../theory/notation';
 
 export const NOTATION_CONFIRMED_KEY = 'vonka49.notationConfirmed.v1';

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { setConfig, type Config } from './config';
-import { notationRedraw } from './hooks';
+import { setConfig, type Config } from '../core/config';
+import { notationRedraw } from '../core/hooks';
 import { k482SetNotation, k482SetupNotation, k49RefreshNotation } from './notation-setting';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { k482Notation } from '../theory/notation';

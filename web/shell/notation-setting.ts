@@ -1,6 +1,6 @@
 // Changing the notation from the page: every notation selector follows, the note selectors are
 // renamed, the views redraw, and the surfaces that do not redraw by themselves are refreshed.
-import { C } from './config';
+import { C } from '../core/config';
 import { k49RenderPreview } from './notation-preview';
 import { isNotation, k482Notation, setNotation } from '../theory/notation';
 import { relabelNoteOptions } from '../theory/note-options';

@@ -11,14 +11,14 @@ import { rhythmSettings } from '../audio/rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { pcm16Wave } from '../audio/wav';
 import { fileDownload } from '../composer/file-download';
-import { hostPresent } from '../shell/host-bridge';
-import { exposeForTests } from '../shell/test-hooks';
+import { hostPresent } from '../core/host-bridge';
+import { exposeForTests } from '../core/test-hooks';
 import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-events';
 import { arr32Midi } from './arranger-midi';
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;

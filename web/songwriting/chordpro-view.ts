@@ -3,7 +3,7 @@
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { fileDownload } from '../composer/file-download';
 import { songFileName } from '../composer/project-slug';
-import { byId, confirmAction } from '../shell/dom';
+import { byId, confirmAction } from '../core/dom';
 import { mode, tonic } from '../theory/key-state';
 import { k482English } from '../theory/names';
 import { CHORDPRO_EXTENSIONS, CHORDPRO_MAX_BYTES, swChordPro, swReadChordPro, type ChordProReading } from './chordpro';

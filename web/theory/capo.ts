@@ -1,11 +1,11 @@
 // The virtual capo: moves every fingering up the neck; what is heard never changes.
 import { stop } from '../audio/players';
-import { numberOf } from '../shell/coerce';
-import { capoRedraw, hookList } from '../shell/hooks';
-import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
+import { numberOf } from '../core/coerce';
+import { capoRedraw, hookList } from '../core/hooks';
+import { readRaw, registerCleaner, writeRaw } from '../core/storage';
 import type { Chord } from './chords';
 import { mod } from './pitch';
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 
 export const CAPO_KEY = 'vonka.capo';
 export const CAPO_LAST_ACTIVE_KEY = 'vonka.capoLastActive';

@@ -2,7 +2,7 @@
 // and describes itself. Rebuilt from scratch on each redraw (at most 96 cells).
 import './fretboard.css';
 import { midiHz } from '../audio/midi';
-import { statusLine } from '../shell/dom';
+import { statusLine } from '../core/dom';
 import { capo } from './capo';
 import { chordNotes } from './chords';
 import { shapeFingers } from './diagram';
@@ -16,7 +16,7 @@ import {
 import { k481NeckVisual, NECK_15, svg } from './neck-visual';
 import { currentPosition } from './positions';
 import { scale } from './scales';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 const STRING_NAMES = ['mi', 'si', 'sol', 'ré', 'la', 'MI'];
 

@@ -2,8 +2,8 @@
 // shared context.
 import { audio } from '../audio/context';
 import { guitarSampleNote } from '../audio/guitar';
-import { statusLine } from '../shell/dom';
-import { exposeForTests } from '../shell/test-hooks';
+import { statusLine } from '../core/dom';
+import { exposeForTests } from '../core/test-hooks';
 import { capo } from './capo';
 import { chordName } from './names';
 import { arpeggioNotes } from './neck-model';

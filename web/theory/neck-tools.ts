@@ -1,7 +1,7 @@
 // The tool bar above each interactive neck (all notes or selection, left hand, string by string,
 // notation) and the legend below it, built once at boot.
-import { el } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
+import { el } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
 import { k484Redraw } from './fretboard';
 import { k484Arpeggiate } from './neck-player';
 import {

@@ -1,8 +1,8 @@
 // The reference's chords tab: filters, catalogue cards and the detail of the selected chord.
 import { playChord } from '../audio/chord-preview';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { setMarkup, tag } from '../shell/markup';
-import { showWorkspace, smoothBehavior } from '../shell/navigation';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { setMarkup, tag } from '../core/markup';
+import { showWorkspace, smoothBehavior } from '../core/navigation';
 import { ALL, catalogue, countLine, positionCountText, sameChord, type CatalogueItem } from './chord-catalogue';
 import { chordExplanation, chordSubLine, positionInfo } from './chord-detail-text';
 import type { Chord } from './chords';

@@ -1,10 +1,10 @@
 // The reference's scales tab: a scale drawn over twelve frets, every note playable from the keyboard.
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import type { Mode } from '../shell/config';
-import { byId, statusLine } from '../shell/dom';
-import { openEntry, showWorkspace } from '../shell/navigation';
+import type { Mode } from '../core/config';
+import { byId, statusLine } from '../core/dom';
+import { openEntry, showWorkspace } from '../core/navigation';
 import { capo } from './capo';
 import { setMode, setTonic } from './key-state';
 import { k482English } from './names';

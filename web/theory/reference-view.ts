@@ -1,10 +1,10 @@
 // The reference workspace ("Bibliothèque musicale"): tabs, chord search, favourites, and the entry
 // that the navigation opens.
 import './reference.css';
-import { byId, el, fill } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { k46Go, showWorkspace, smoothBehavior } from '../shell/navigation';
-import { registerEntry } from '../shell/workspace-hooks';
+import { byId, el, fill } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { k46Go, showWorkspace, smoothBehavior } from '../core/navigation';
+import { registerEntry } from '../core/workspace-hooks';
 import { capo, CAPO_MAX, setCapo } from './capo';
 import { ALL, familyLabel, referenceQualityOrder } from './chord-catalogue';
 import { k49ChordFormat, k49ChordMatches } from './chord-search';

@@ -1,9 +1,9 @@
 // Guitar Live: the notes view and the exercise inside the tuner workspace, fed by the tuner's pitches.
 import './live.css';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { registerEnter } from '../shell/workspace-hooks';
-import type { TunerMode } from '../shell/workspace-table';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { registerEnter } from '../core/workspace-hooks';
+import type { TunerMode } from '../core/workspace-table';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
 import { k484PlayMidi } from '../theory/neck-player';
@@ -18,7 +18,7 @@ import { idleListeners, pitchListeners } from './pitch-listeners';
 import { liveStatus, microphone, tunerSettingsState, tunerStart, tunerStop } from './tuner-state';
 import { tunerChange } from './tuner-view';
 import { cleanTunerSettings, stringNumber, tuningNotes } from './tunings';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 export type Live45Mode = 'tuner' | 'notes' | 'practice';
 

@@ -3,9 +3,9 @@
 import './tuner.css';
 import { playFreq } from '../audio/voices';
 import { registerProjectPart } from '../composer/project-parts';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { registerStop } from '../shell/workspace-hooks';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { registerStop } from '../core/workspace-hooks';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
 import { k482Notation } from '../theory/notation';
