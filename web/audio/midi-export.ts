@@ -1,5 +1,5 @@
 // Saving a chord source's accompaniment as a MIDI file, from any of the buttons that offer it.
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { accompanimentMidi } from './accompaniment-midi';
 import { midiFileBytes } from './midi-song';
 import { mixerState } from './mixer';

@@ -1,6 +1,6 @@
 // The Sound Studio's WAV export: the chosen source's queue rendered offline, then saved.
-import { fileDownload } from '../composer/file-download';
-import { songFileName } from '../composer/project-slug';
+import { fileDownload } from '../core/file-download';
+import { songFileName } from '../core/project-slug';
 import { songQueue } from '../composer/song-model';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
 import { prog } from '../composer/state';

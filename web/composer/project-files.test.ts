@@ -5,7 +5,7 @@ import { installFakePage } from './fake-page';
 import { loadJSON, loadProjectText } from './project-actions';
 import { projectJson, vonkaProjectPayload } from './project-payload';
 import { realFrets } from './project-sheet';
-import { songFileName } from './project-slug';
+import { songFileName } from '../core/project-slug';
 
 loadShippedConfig();
 

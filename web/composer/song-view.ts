@@ -15,7 +15,7 @@ import { triads } from '../theory/scales';
 import { k33Chord, k33DurLabel } from '../theory/timed';
 import { songPanel } from './coach-view';
 import { defaultBeats, tempoField } from './controls';
-import { fileDownload } from './file-download';
+import { fileDownload } from '../core/file-download';
 import { loadJSON, saveSongJSON, songStatus } from './project-actions';
 import { songHasEntries, songSheet } from './song-sheet';
 import { songLiveFraction, songLiveTexts, type LiveItem } from './song-live';

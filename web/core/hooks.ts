@@ -20,3 +20,6 @@ export const notationRedraw = hookList();
 
 /** Views that show positions redraw when the capo changes. */
 export const capoRedraw = hookList();
+
+/** Modules that keep state in memory write it out here before a backup; their errors are ignored. */
+export const backupFlush = hookList();

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { backupFlush } from '../composer/backup-actions';
+import { backupFlush } from '../core/hooks';
 import { projectPart } from '../composer/project-parts';
 import { cleanerFor } from '../core/storage';
 import { fakeStorage } from '../theory/storage-fixture';

@@ -1,5 +1,5 @@
 // The library tab: snapshots of the whole project kept on this device, opened, exported and imported.
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { loadProjectText } from '../composer/project-actions';
 import { projectJson, vonkaProjectPayload } from '../composer/project-payload';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';

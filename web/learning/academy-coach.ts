@@ -4,7 +4,7 @@ import './academy-coach.css';
 import { el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
 import { VonkaChordCoach } from '../tuner/chord-inspector';
-import { tunerMidi } from '../tuner/pitch-names';
+import { tunerMidi } from '../theory/pitch-names';
 import { chordFrames } from '../tuner/tuner-state';
 import { academyMessage, type MessageState } from './academy-cards';
 import {

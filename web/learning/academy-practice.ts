@@ -7,7 +7,7 @@ import { diagram } from '../theory/diagram';
 import { k49GoToChord } from '../theory/reference-view';
 import { k49NotationText } from '../theory/notation-text';
 import type { ChordFrameSink } from '../tuner/chord-frames';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { academyFingering, academyHandCard } from './academy-cards';
 import { academyMakeChordCoach } from './academy-coach';
 import { academyNoteStep, academyTapVerdict, NOTE_STABLE_NEEDED } from './academy-checks';

@@ -3,7 +3,7 @@ import { playFreq } from '../audio/voices';
 import { el, fill } from '../core/dom';
 import { k49NotationText } from '../theory/notation-text';
 import { k484NoteLabel } from '../theory/neck-model';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import {
   academyNeedlePercent, academyTuningHear, academyTuningMute, academyTuningPick, newTuningStep, TUNING_STABLE_NEEDED,
 } from './academy-checks';

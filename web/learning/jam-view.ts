@@ -1,7 +1,7 @@
 // "Jam Academy": improvise over the four-bar backing on the pentatonic neck, by touch or microphone,
 // record the notes (names, places and times only, never sound) and hand them to Tab Lab.
 import './workshops.css';
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { byId, confirmAction, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';

@@ -13,7 +13,7 @@ import { k484PlayMidi } from '../theory/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { tunerMidi } from '../tuner/pitch-names';
+import { tunerMidi } from '../theory/pitch-names';
 import { clickBlip } from './click-blip';
 import {
   K486_BPMS, K486_DIRECTIONS, K486_HELPS, K486_INPUTS, K486_KEY, K486_LISTEN_MUTE_MS, K486_SHAPES, K486_STABLE_NEEDED,

@@ -8,7 +8,7 @@ import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../theory/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { toneLine } from './tone-line';
 import { stopWhenLeft, workshopShown } from './workshop-panels';

@@ -20,7 +20,7 @@ import { k49NotationText } from '../theory/notation-text';
 import { getPositionIndex, voicing } from '../theory/positions';
 import { k34FirstChord } from '../theory/timed';
 import { voicingOptions } from '../theory/voicings';
-import { TUNER_NOTES } from '../tuner/pitch-names';
+import { TUNER_NOTES } from '../theory/pitch-names';
 import {
   MASTER24_BARRES, MASTER24_DEX_LEVELS, MASTER24_DEX_NOTES, MASTER24_GOAL_COUNT, MASTER24_PATHS, MASTER24_PATTERNS,
   master24DexNotes, master24DexStart, master24PickingSequence, masterPattern, type PickNote,

@@ -1,6 +1,6 @@
 // The practice center: setup, the entry from other workspaces, the navigation stops and the export.
 import './practice.css';
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { lessonDone } from '../learning/lesson-progress';
 import { LESSONS } from '../learning/lessons';
 import { byId } from '../core/dom';

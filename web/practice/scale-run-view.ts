@@ -7,7 +7,7 @@ import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { openEntry, scrollToLater } from '../core/navigation';
 import { readStored, writeStored } from '../core/storage';
-import { tunerHz, tunerOctave, tunerShort, TUNER_SHORT } from '../tuner/pitch-names';
+import { tunerHz, tunerOctave, tunerShort, TUNER_SHORT } from '../theory/pitch-names';
 import { LAB_SCALES, type LabScale } from '../lab/lab-tables';
 import { labPersist, labReplaced, labState } from '../lab/lab-store';
 import { labScaleChanged } from '../lab/neck-view';

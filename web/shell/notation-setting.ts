@@ -43,10 +43,11 @@ export function k482SetNotation(value: string): void {
   k49RefreshNotation();
 }
 
-/** The selectors present at boot; the neck tool bars, built later, wire themselves. */
+/** Delegated, so that selectors built later (the neck tool bars) follow too; each shows the stored notation. */
 export function k482SetupNotation(): void {
-  for (const select of notationSelectors()) {
-    select.value = k482Notation;
-    select.addEventListener('change', () => k482SetNotation(select.value));
-  }
+  for (const select of notationSelectors()) select.value = k482Notation;
+  document.addEventListener('change', (event) => {
+    const select = event.target as HTMLSelectElement | null;
+    if (select?.matches?.('select[data-k482-notation]')) k482SetNotation(select.value);
+  });
 }

@@ -10,7 +10,7 @@ import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { pcm16Wave } from '../audio/wav';
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { hostPresent } from '../core/host-bridge';
 import { exposeForTests } from '../core/test-hooks';
 import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-events';

@@ -1,5 +1,5 @@
 // The page's one song, its stored record and its place in project files and backups.
-import { backupFlush } from '../composer/backup-actions';
+import { backupFlush } from '../core/hooks';
 import { registerProjectPart } from '../composer/project-parts';
 import { songPlan } from '../composer/song-state';
 import { registerCleaner, StorageRefusedError, writeStored } from '../core/storage';

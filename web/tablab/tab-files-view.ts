@@ -1,6 +1,6 @@
 // Exporting and importing riff files, from the file input or from the host; nothing changes
 // until the whole file has been checked and the user agreed to replace unsaved work.
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { byId } from '../core/dom';
 import { hostOpenTab, setHostReceiver } from '../core/host-bridge';
 import { tab26ApplyRiff } from './tab-editor';

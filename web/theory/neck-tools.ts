@@ -7,7 +7,6 @@ import { k484Arpeggiate } from './neck-player';
 import {
   k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
 } from './neck-state';
-import { k482SetNotation } from '../shell/notation-setting';
 import { k482Notation } from './notation';
 import { positionRedraw } from './positions';
 
@@ -57,12 +56,8 @@ export function k484AttachTools(target: NeckTarget): void {
     }),
     notation: el(
       'select',
-      {
-        attrs: { 'data-k482-notation': true },
-        on: {
-          change: (event) => k482SetNotation((event.target as HTMLSelectElement).value),
-        },
-      },
+      // The shell's notation setting listens to every such selector.
+      { attrs: { 'data-k482-notation': true } },
       NOTATION_OPTIONS.map(([value, text]) => el('option', { text, attrs: { value } })),
     ),
   };

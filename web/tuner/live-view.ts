@@ -13,7 +13,7 @@ import {
   drawTarget, EMPTY_HISTORY, exerciseCandidates, exerciseStep, LIVE45_FRET_COUNT, live45HistoryPush, live45Positions,
   liveCentsText, NEW_EXERCISE, positionsText, type Exercise, type ExerciseLevel,
 } from './live-model';
-import { tunerHz, tunerMidi, tunerOctave } from './pitch-names';
+import { tunerHz, tunerMidi, tunerOctave } from '../theory/pitch-names';
 import { idleListeners, pitchListeners } from './pitch-listeners';
 import { liveStatus, microphone, tunerSettingsState, tunerStart, tunerStop } from './tuner-state';
 import { tunerChange } from './tuner-view';

@@ -9,7 +9,7 @@ import { registerStop } from '../core/workspace-hooks';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
 import { k482Notation } from '../theory/notation';
-import { tunerHz, tunerName, tunerOctave } from './pitch-names';
+import { tunerHz, tunerName, tunerOctave } from '../theory/pitch-names';
 import { idleListeners, pitchListeners } from './pitch-listeners';
 import { checkReading, EMPTY_STRING_CHECK, type StringCheck } from './string-check';
 import { centsText, needlePercent, tunerFeedbackText, tunerReading } from './tuner-reading';
