@@ -6,15 +6,17 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, posix, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+/** Lower ranks never import higher ones. `views` holds the necks and selectors several features show. */
 export const LAYERS = {
   core: 0,
   theory: 1,
   audio: 2,
-  composer: 3, songwriting: 3, tablab: 3, tuner: 3, learning: 3, practice: 3, lab: 3,
-  shell: 4,
+  views: 3,
+  composer: 4, songwriting: 4, tablab: 4, tuner: 4, learning: 4, practice: 4, lab: 4, reference: 4,
+  shell: 5,
 };
-const FEATURE_RANK = 3;
-const TOP_RANK = 5; // web/main.ts
+const FEATURE_RANK = 4;
+const TOP_RANK = 6; // web/main.ts
 
 /** `from → to` pairs (paths under web/, without extension) that may cross; keep it short. */
 export const ALLOWED = {

@@ -2,7 +2,7 @@
 // bank, emptying it; and the boot step that restores the stored banks.
 import './sample-banks-panel.css';
 import { byId, el, fill, statusLine } from '../core/dom';
-import { startupSteps } from '../shell/first-launch';
+import { startupSteps } from '../core/hooks';
 import { exposeForTests } from '../core/test-hooks';
 import { isBankKey, type BankKey } from './bank-choice';
 import { filesLoadedText } from './bank-texts';

@@ -1,14 +1,9 @@
 // The Sound Studio's WAV export: the chosen source's queue rendered offline, then saved.
 import { fileDownload } from '../core/file-download';
-import { songFileName } from '../core/project-slug';
-import { songQueue } from '../composer/song-model';
-import { songPlan, songSections, songTitle } from '../composer/song-state';
-import { prog } from '../composer/state';
 import { byId, statusLine } from '../core/dom';
 import { hostPresent, hostSaveBinary } from '../core/host-bridge';
-import { swSongQueue } from '../songwriting/songwriter-sections';
-import { songwriter } from '../songwriting/songwriter-state';
 import { cancellableExport, EXPORT_CANCELLED } from './export-cancel';
+import { exportSource, type WaveSource } from './export-sources';
 import { offlineContextClass, RenderCancelled, renderDuration, renderPlanOffline } from './offline-render';
 import { k33BuildRhythmEvents } from './rhythm-events';
 import { rhythmSettings } from './rhythm-settings';
@@ -19,32 +14,17 @@ import { frenchError } from '../core/error-words';
 
 export const exportStatus = statusLine('soundExportStatus');
 
-export type WaveSource = 'progression' | 'song' | 'songwriter';
-
-interface Source {
-  queue: () => QueueItem[];
-  title: () => string;
-  /** The MIDI file's name, after the source's own JSON file. */
-  midiName: () => string;
-}
-
-export const SOURCES: Record<WaveSource, Source> = {
-  progression: { queue: () => prog.map((entry) => ({ chord: entry, beats: entry.beats })), title: () => 'Vonka_Progression', midiName: () => 'ma_progression_vonka.mid' },
-  song: { queue: () => songQueue(songSections, songPlan), title: () => songTitle, midiName: () => songFileName(songTitle, 'mid') },
-  songwriter: { queue: () => swSongQueue(songwriter), title: () => songwriter.title, midiName: () => songFileName(songwriter.title, 'mid') },
-};
-
 export function chosenSource(): WaveSource {
   const value = byId<HTMLSelectElement>('soundExportSource')?.value;
   return value === 'song' || value === 'songwriter' ? value : 'progression';
 }
 
 export function getWaveQueue(): QueueItem[] {
-  return SOURCES[chosenSource()].queue();
+  return exportSource(chosenSource()).queue();
 }
 
 export function getWaveTitle(): string {
-  return SOURCES[chosenSource()].title();
+  return exportSource(chosenSource()).title();
 }
 
 /** Hands a WAV file to the host bridge; throws when the host cannot save files. */

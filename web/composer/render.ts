@@ -4,7 +4,7 @@ import { C } from '../core/config';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { triads } from '../theory/scales';
 import { addChord } from './actions';
 import { renderCoach } from './coach-view';

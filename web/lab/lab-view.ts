@@ -4,7 +4,7 @@ import { byId } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';
 import { registerEnter, registerEntry } from '../core/workspace-hooks';
-import { fillNoteOptions, fillOptions } from '../theory/note-options';
+import { fillNoteOptions, fillOptions } from '../views/note-options';
 import { renderBuilder, wireBuilder } from './builder-view';
 import { rebuildIdea, renderIdea, wireInspiration } from './inspiration-view';
 import { LAB_MOODS, LAB_SCALES, LAB_TABS, type LabTab } from './lab-tables';

@@ -7,7 +7,7 @@ import { hookList } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';
 import { capo } from '../theory/capo';
 import { fretX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
-import { k481NeckVisual, NECK_15, svg } from '../theory/neck-visual';
+import { k481NeckVisual, NECK_15, svg } from '../views/neck-visual';
 import { isOneOf, LAB_SCALES } from './lab-tables';
 import { labPersist, labState } from './lab-store';
 import { cordeNumber, dotInfo, dotText, labNeckDots, scaleNotes, type LabDot } from './neck-dots';

@@ -11,7 +11,7 @@ import { tab26Stop } from '../tablab/tab-player';
 import { tab26MarkEdited, tab26ReplaceRiff, tab26Status, tab26Store } from '../tablab/tab-state';
 import { chordName } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { bindJamBacking, jamElapsed, jamRunning, jamTiming, k487StartBacking, k487StopBacking } from './jam-backing';

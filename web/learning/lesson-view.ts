@@ -7,7 +7,7 @@ import { showWorkspace, smoothBehavior } from '../core/navigation';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { chordName } from '../theory/names';
 import { k49NotationText } from '../theory/notation-text';
 import { positionDescription } from '../theory/position-description';

@@ -3,9 +3,9 @@ import { changeMode, changeTonic, playScale } from '../composer/actions';
 import { C, type Mode } from '../core/config';
 import { byId, el, fill } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { mode, tonic } from '../theory/key-state';
-import { fillNoteOptions } from '../theory/note-options';
+import { fillNoteOptions } from '../views/note-options';
 import { keyScaleNames } from '../theory/tone-spelling';
 
 const DESCRIPTIONS: Record<Mode, string> = {

@@ -2,7 +2,7 @@
 // workshop draws frets 0 to 15, the pentatonic and jam workshops frets 0 to 17.
 import { MIRROR, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
 import { k484LeftHanded } from '../theory/neck-state';
-import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../theory/neck-visual';
+import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../views/neck-visual';
 import type { K485Position } from './workshop-model';
 import { nameStartingWith } from '../core/accessible-name';
 

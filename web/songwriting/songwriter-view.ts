@@ -1,6 +1,7 @@
 // The songwriter workspace: title and author, the section cards, the project buttons, playback and
 // the live preview. Every change is stored at once; user text only ever reaches the page as text.
 import './songwriter.css';
+import { registerExportSource } from '../audio/export-sources';
 import { stop } from '../audio/players';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transportHooks } from '../audio/transport';
@@ -10,6 +11,7 @@ import { composerKeyChanged, prog } from '../composer/state';
 import { C } from '../core/config';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { hostPresent } from '../core/host-bridge';
+import { songFileName } from '../core/project-slug';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { readStored } from '../core/storage';
 import { registerEnter } from '../core/workspace-hooks';
@@ -206,6 +208,11 @@ function wireText(id: string, max: number, store: (value: string) => void): void
 }
 
 export function swInitialize(): void {
+  registerExportSource('songwriter', {
+    queue: () => swSongQueue(songwriter),
+    title: () => songwriter.title,
+    midiName: () => songFileName(songwriter.title, 'mid'),
+  });
   wireText('swTitle', SW_TITLE_MAX, (value) => (songwriter.title = value));
   wireText('swAuthor', SW_AUTHOR_MAX, (value) => (songwriter.author = value));
   byId('swAddSection')?.addEventListener('click', addSection);

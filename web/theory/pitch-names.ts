@@ -3,7 +3,7 @@
 import { names } from './names';
 import { mod } from './pitch';
 
-export { TUNER_NOTES, TUNER_SHORT } from '../tuner/note-tables';
+export { TUNER_NOTES, TUNER_SHORT } from './note-tables';
 
 export function tunerHz(midi: number, a4 = 440): number {
   return a4 * 2 ** ((midi - 69) / 12);

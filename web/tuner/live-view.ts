@@ -6,7 +6,7 @@ import { registerEnter } from '../core/workspace-hooks';
 import type { TunerMode } from '../core/workspace-table';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { k484LeftHanded, neckRedraw } from '../theory/neck-state';
 import { k482Notation } from '../theory/notation';
 import {

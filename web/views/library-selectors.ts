@@ -2,7 +2,7 @@
 import { C } from '../core/config';
 import { byId } from '../core/dom';
 import { hookList } from '../core/hooks';
-import { qualityOrder } from './chords';
+import { qualityOrder } from '../theory/chords';
 import { fillNoteOptions, fillOptions } from './note-options';
 
 /** The library panel redraws itself (and nothing else) when either selector changes. */

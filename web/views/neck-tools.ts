@@ -6,9 +6,9 @@ import { k484Redraw } from './fretboard';
 import { k484Arpeggiate } from './neck-player';
 import {
   k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
-} from './neck-state';
-import { k482Notation } from './notation';
-import { positionRedraw } from './positions';
+} from '../theory/neck-state';
+import { k482Notation } from '../theory/notation';
+import { positionRedraw } from '../theory/positions';
 
 interface Toolbar {
   showAll: HTMLButtonElement;
