@@ -14,6 +14,7 @@ import { hostPresent } from '../core/host-bridge';
 import { songFileName } from '../core/project-slug';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { readStored } from '../core/storage';
+import { showWorkspace } from '../core/navigation';
 import { registerEnter } from '../core/workspace-hooks';
 import { chordName } from '../theory/names';
 import { triads } from '../theory/scales';
@@ -161,6 +162,20 @@ function addSection(): void {
   if (songwriter.sections.length >= SW_MAX_SECTIONS) return swStatus(FULL);
   songwriter.sections.push(swCreate('couplet'));
   commit();
+}
+
+/**
+ * Another feature's chords as a new couplet: saved, shown, then `done` said unless the write was refused
+ * (that is already said on the status line). False when the song is full.
+ */
+export function appendCouplet(chords: readonly unknown[], done: string): boolean {
+  if (songwriter.sections.length >= SW_MAX_SECTIONS) return false;
+  songwriter.sections.push(swCreate('couplet', chords));
+  const saved = swPersist();
+  swRender();
+  showWorkspace('writer');
+  if (saved) swStatus(done);
+  return true;
 }
 
 function addExample(): void {
