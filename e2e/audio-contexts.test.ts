@@ -54,8 +54,9 @@ describe('audio contexts in the browser', () => {
     const { context, page } = app;
     await recordContexts(context);
     await openApp(page);
+    // Minutes of one chord: it plays on however slow the machine.
     const started = await page.evaluate(() =>
-      (window as unknown as TestWindow).vonkaTest.playArrangement([{ chord: { root: 4, quality: 'min' }, beats: 64 }], 'progression'));
+      (window as unknown as TestWindow).vonkaTest.playArrangement(Array.from({ length: 32 }, () => ({ chord: { root: 4, quality: 'min' }, beats: 16 })), 'progression'));
     expect(started).toBe(true);
     await hearTabColumn(page);
     // The transport's shared context and the Tab Lab's own.

@@ -1,5 +1,5 @@
 // The shared playback context of the composer, the transport and most players.
-import { statusLine } from '../shell/dom';
+import { statusLine } from '../core/dom';
 import { audioContextClass, contextSlot } from './contexts';
 
 /** The shared context while it is live; null before its first use and once closed. */

@@ -1,7 +1,8 @@
 // The owner of every live audio context of the page. It makes them (each follows the chosen output
 // device), knows which are live and what each one is for, and closes them when nothing may play on
 // them any more: at the global stop, and when a workspace switch leaves them behind.
-import { readRaw } from '../shell/storage';
+import { readRaw } from '../core/storage';
+import { switchedAway } from '../core/workspace-hooks';
 
 export const OUTPUT_KEY = 'vonka.audio.output';
 
@@ -141,3 +142,5 @@ export function closeContextsOnSwitch(left: string | null, shown: string): void 
     if (typeof use === 'object' ? use.workspace !== shown : use === 'page' && pageFree) closeContext(ctx);
   }
 }
+
+switchedAway.add(closeContextsOnSwitch);

@@ -1,8 +1,8 @@
 // The composer's playback settings: tempo, rhythm style, parts and volume. The composer's controls and
 // project loads write them here and the controls show them from here; the transport, the exports and
 // the other players read them here, never from another feature's inputs.
-import { numberOf } from '../shell/coerce';
-import { hookList } from '../shell/hooks';
+import { numberOf } from '../core/coerce';
+import { hookList } from '../core/hooks';
 import { rhythmStyleKey, type RhythmStyleKey } from './rhythm-styles';
 
 export const TEMPO_MIN = 45;

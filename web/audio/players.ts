@@ -1,6 +1,7 @@
 // Every player registers how it stops; the global stop ends them all, so quitting, navigation and
 // starting another player never leave sound running.
 import { closePlaybackContexts } from './contexts';
+import { capoChanging } from '../theory/capo';
 
 const stops: (() => void)[] = [];
 
@@ -19,3 +20,5 @@ export function stop(): void {
   }
   closePlaybackContexts();
 }
+
+capoChanging.add(stop);

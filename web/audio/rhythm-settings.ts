@@ -1,5 +1,5 @@
 // The accompaniment settings, read from the playback settings when a playback or an export starts.
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
 import {
   clampedSetting, playbackSettings, TEMPO_DEFAULT, TEMPO_MAX, TEMPO_MIN, VOLUME_DEFAULT, VOLUME_MAX, VOLUME_MIN,

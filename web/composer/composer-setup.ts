@@ -6,12 +6,12 @@ import { stop } from '../audio/players';
 import { playbackChanged, setPlaybackSettings } from '../audio/playback-settings';
 import { composerPlayback } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
-import type { Mode } from '../shell/config';
-import { byId } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
-import { libraryRedraw } from '../theory/library-selectors';
-import { fillNoteOptions } from '../theory/note-options';
+import type { Mode } from '../core/config';
+import { byId } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { registerChordCount, registerEnter } from '../core/workspace-hooks';
+import { libraryRedraw } from '../views/library-selectors';
+import { fillNoteOptions } from '../views/note-options';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
@@ -23,6 +23,7 @@ import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
+import { registerSoundSources } from './sound-sources';
 import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, renderTempoFields, resetPreset } from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
@@ -63,6 +64,7 @@ const redrawPositions = () => {
 
 /** Step 4: the composer's controls and what the composer follows (transport, notation, capo). */
 export function wireComposer(): void {
+  registerSoundSources();
   on('tonic', 'change', (select) => changeTonic(select.value));
   on('mode', 'change', (select) => changeMode(select.value as Mode));
   on('sevenths', 'change', (select) => changeSevenths(select.value));

@@ -3,7 +3,7 @@
 import './solo-creator.css';
 import { playbackSettings } from '../audio/playback-settings';
 import { prog } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { capo } from '../theory/capo';
 import { k33IsRest } from '../theory/chords';
 import { mode, tonic } from '../theory/key-state';

@@ -1,12 +1,11 @@
 // The workspace switch and navigation by target. The switch holds no feature's logic: stops, refreshes
 // and entry operations come from the registry in workspace-hooks.
 import './workspaces.css';
-import { closeContextsOnSwitch } from '../audio/contexts';
 import { byId } from './dom';
 import { closeDrawer } from './drawer';
 import { writeRaw } from './storage';
 import {
-  chordCount, entryFor, runEnter, runStop, runStopsLeaving, type EntryName,
+  chordCount, entryFor, runEnter, runStop, runStopsLeaving, switchedAway, type EntryName,
 } from './workspace-hooks';
 import {
   dockSlot, isRememberedWorkspace, isTarget, K46_TARGETS, LAST_WORKSPACE_KEY, marksCurrent, nextTarget,
@@ -64,8 +63,7 @@ export function showWorkspace(where: string, tunerMode: TunerMode = 'tuner'): vo
   const left = shownWorkspace();
   k46Sync(where, tunerMode);
   runStopsLeaving(where);
-  // What the features left behind goes quiet, so the audio device can sleep.
-  closeContextsOnSwitch(left, where);
+  switchedAway.run(left, where);
   for (const [name, id] of Object.entries(WORKSPACE_IDS)) {
     const node = byId(id);
     if (node) node.hidden = name !== where;
