@@ -1,5 +1,5 @@
-// Import boundaries of the page: layers import only downward, and a feature reaches another only through
-// that feature's public.ts. Exceptions live in ALLOWED, each with its reason.
+// Import boundaries of the page: layers import only downward, and a feature is reached from outside only
+// through its public.ts. Exceptions live in ALLOWED, each with its reason.
 //
 //   node scripts/check-imports.mjs     lists every crossing, exit status 1 when there is one
 import { readdirSync, readFileSync } from 'node:fs';
@@ -54,7 +54,7 @@ export function crossing(from, to, allowed = ALLOWED) {
   if (rb === undefined) return `${b}/ is in no layer`;
   if (Object.hasOwn(allowed, `${stem(from)} → ${stem(to)}`)) return '';
   if (rb > ra) return 'upward';
-  if (ra === FEATURE_RANK && rb === FEATURE_RANK && stem(to) !== `${b}/public`) return 'into another feature';
+  if (rb === FEATURE_RANK && stem(to) !== `${b}/public`) return 'past the public surface';
   return '';
 }
 

@@ -1,0 +1,16 @@
+export { addChord, changeMode, changeTonic, loadProgression, playScale } from './actions';
+export { backupStatus, finishPendingRestore } from './backup-actions';
+export { isLibraryEntry } from './backup-check';
+export type { LibraryEntry } from './backup-check';
+export { setupCoach } from './coach-view';
+export { fillComposerSelectors, k497ComposerSetup, renderComposer, wireComposer, wireTransposeButtons } from './composer-setup';
+export { defaultBeats, tempoField } from './controls';
+export { loadProjectText, saveJSON } from './project-actions';
+export { wireProjectFiles } from './project-files';
+export { projectPart, registerProjectPart } from './project-parts';
+export { projectJson, vonkaProjectPayload } from './project-payload';
+export { SONG_KEYS, SONG_LABELS, emptySongSections, songEffectiveChords, songType } from './song-model';
+export type { SongKey, SongSections } from './song-model';
+export { setSongPlan, songPlan, songSections, songTitle } from './song-state';
+export { MAX_PROG, composerKeyChanged, prog } from './state';
+export { cleanRecord } from './stored-records';

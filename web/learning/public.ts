@@ -1,0 +1,14 @@
+export { academySetup } from './academy-view';
+export { createChordListener } from './chord-listening';
+export type { ChordListener } from './chord-listening';
+export { k499SongsSetup } from './first-songs-view';
+export { k487Setup } from './jam-view';
+export { setupLessons } from './learn-setup';
+export { lessonDone, masteredCount } from './lesson-progress';
+export { lessonLinks, openLesson } from './lesson-view';
+export { LESSONS, LESSON_COUNT } from './lessons';
+export { k486Setup } from './pentatonic-view';
+export { k410Setup } from './quick-session-view';
+export { toneLine } from './tone-line';
+export { k488Setup } from './workshop-selector';
+export { k485Setup } from './workshop-view';

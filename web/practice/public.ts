@@ -1,0 +1,10 @@
+export { drillNames } from './drill-view';
+export { setupEar22 } from './ear-view';
+export { master24Setup } from './master-view';
+export { JUDGE_LAG_MAX, judgePass, judgedTempo } from './pass-judge';
+export type { PassVerdict, WrittenNote } from './pass-judge';
+export { practiceStats } from './practice-stats';
+export { practiceData } from './practice-store';
+export { drillPair, setupPractice } from './practice-view';
+export { k23Count } from './rhythm-trainer';
+export { k23Setup } from './rhythm-trainer-view';

@@ -1,0 +1,12 @@
+export type { ChordFrameSink } from './chord-frames';
+export { VonkaChordCoach, check } from './chord-inspector';
+export type { ChordKey, ChordVerdict, NamedVoicing, VoicingVerdict } from './chord-inspector';
+export { heardNotes } from './heard-notes';
+export type { HeardNote } from './heard-notes';
+export { live45Setup } from './live-view';
+export { MIC_TEXTS } from './microphone';
+export type { SampleTap } from './microphone';
+export { pitchListeners } from './pitch-listeners';
+export { addChordFrameSink, chordFrames, microphone, microphoneReleased, tunerStart, tunerStop } from './tuner-state';
+export { tunerSetup } from './tuner-view';
+export type { StringReading } from './voicing-check';
