@@ -11,10 +11,9 @@ describe('import boundaries', () => {
     ['audio/sound-studio.ts', 'composer/state', 'upward'],
     ['core/dom.ts', 'shell/boot-table', 'upward'],
     ['views/fretboard.ts', 'composer/public', 'upward'],
-    ['lab/songs-view.ts', 'practice/drill-view', 'past the public surface'],
-    ['shell/boot-table.ts', 'lab/lab-view', 'past the public surface'],
+    ['lab/songs-view.ts', 'practice/drill-view', 'into another feature'],
     ['lab/songs-view.ts', 'practice/public', ''],
-    ['shell/boot-table.ts', 'lab/public', ''],
+    ['shell/boot-table.ts', 'lab/lab-view', ''],
     ['composer/render.ts', 'views/fretboard', ''],
     ['audio/transport.ts', 'theory/timed', ''],
     ['lab/scale-run-view.ts', 'lab/neck-view', ''],
@@ -24,10 +23,11 @@ describe('import boundaries', () => {
     expect(crossing(from, to, {})).toBe(why);
   });
 
-  it('lets an allowed pair cross, and only that pair', () => {
-    const allowed = { 'lab/songs-view → practice/drill-view': 'reason' };
+  it('lets an allowed pair of features cross one way, never upward', () => {
+    const allowed = { 'lab → practice': 'reason', 'audio → composer': 'reason' };
     expect(crossing('lab/songs-view.ts', 'practice/drill-view', allowed)).toBe('');
-    expect(crossing('lab/neck-view.ts', 'practice/drill-view', allowed)).toBe('past the public surface');
+    expect(crossing('practice/drill-view.ts', 'lab/songs-view', allowed)).toBe('into another feature');
+    expect(crossing('audio/sound-studio.ts', 'composer/state', allowed)).toBe('upward');
   });
 
   it('reads every kind of relative import, and none in comments', () => {

@@ -1,8 +1,8 @@
 // A project load refused by a full storage: the songwriter and the arranger keep their unsaved edits
 // in memory, and the rollback itself meets the full storage.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { connectArrangerView, arr32Project, arr32Save } from '../songwriting/public';
-import { connectSongwriterView, songwriter, swPersist } from '../songwriting/public';
+import { connectArrangerView, arr32Project, arr32Save } from '../songwriting/arranger-state';
+import { connectSongwriterView, songwriter, swPersist } from '../songwriting/songwriter-state';
 import { STORAGE_FULL } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';

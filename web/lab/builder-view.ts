@@ -1,8 +1,8 @@
 // The chord builder tab: six string selectors, the recognised chord, the diagram and the favourites.
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { addChord } from '../composer/public';
-import { MAX_PROG, prog } from '../composer/public';
+import { addChord } from '../composer/actions';
+import { MAX_PROG, prog } from '../composer/state';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { capo, setCapo } from '../theory/capo';
@@ -10,11 +10,11 @@ import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { chordName } from '../theory/names';
 import { showWorkspace } from '../core/navigation';
-import { createChordListener, type ChordListener } from '../learning/public';
-import { LESSONS } from '../learning/public';
-import { toneLine } from '../learning/public';
+import { createChordListener, type ChordListener } from '../learning/chord-listening';
+import { LESSONS } from '../learning/lessons';
+import { toneLine } from '../learning/tone-line';
 import { voicingOptions } from '../theory/voicings';
-import type { NamedVoicing } from '../tuner/public';
+import type { NamedVoicing } from '../tuner/chord-inspector';
 import { labBuilderText, labRecognize, labSounding } from './chord-recognition';
 import { DEFAULT_SHAPE, favouriteId, LAB_MAX_FAVOURITES, type LabShape } from './lab-state';
 import { LAB_FRETS } from './lab-tables';

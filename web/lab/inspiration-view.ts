@@ -1,13 +1,13 @@
 // The Inspiration tab: the mood's progression in the chosen key, sent to the composer or the songwriter.
 import { stop } from '../audio/players';
 import { playArrangement } from '../audio/transport';
-import { loadProgression } from '../composer/public';
-import { defaultBeats } from '../composer/public';
-import { prog } from '../composer/public';
+import { loadProgression } from '../composer/actions';
+import { defaultBeats } from '../composer/controls';
+import { prog } from '../composer/state';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { chordName } from '../theory/names';
-import { appendCouplet } from '../songwriting/public';
+import { appendCouplet } from '../songwriting/songwriter-view';
 import { LAB_TIPS, labTriads, moodProgression, type LabChord } from './ideas';
 import { isOneOf, LAB_MODES, LAB_MOODS } from './lab-tables';
 import { labPersist, labState } from './lab-store';

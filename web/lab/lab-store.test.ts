@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { backupFlush } from '../core/hooks';
-import { projectPart } from '../composer/public';
+import { projectPart } from '../composer/project-parts';
 import { cleanerFor } from '../core/storage';
 import { fakeStorage } from '../theory/storage-fixture';
 import { LAB_KEY } from './lab-tables';

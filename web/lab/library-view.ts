@@ -1,10 +1,10 @@
 // The library tab: snapshots of the whole project kept on this device, opened, exported and imported.
 import { fileDownload } from '../core/file-download';
-import { loadProjectText } from '../composer/public';
-import { projectJson, vonkaProjectPayload } from '../composer/public';
+import { loadProjectText } from '../composer/project-actions';
+import { projectJson, vonkaProjectPayload } from '../composer/project-payload';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { songwriter } from '../songwriting/public';
+import { songwriter } from '../songwriting/songwriter-state';
 import {
   cleanLibrary, countText, entryMeta, importLibrary, LIBRARY_FILE, LIBRARY_IMPORT_MAX_BYTES, LIBRARY_KEY, LIBRARY_MAX,
   libraryFile, libraryName, type LibraryEntry,

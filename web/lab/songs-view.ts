@@ -1,10 +1,10 @@
 // The "Mes chansons" tab: the song's chords analysed, and its first two lesson chords sent to the drill.
-import { prog } from '../composer/public';
-import { LESSONS } from '../learning/public';
-import { drillPair } from '../practice/public';
+import { prog } from '../composer/state';
+import { LESSONS } from '../learning/lessons';
+import { drillPair } from '../practice/practice-view';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
-import { songwriter } from '../songwriting/public';
+import { songwriter } from '../songwriting/songwriter-state';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';

@@ -3,9 +3,9 @@
 import './academy-coach.css';
 import { el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
-import { VonkaChordCoach } from '../tuner/public';
+import { VonkaChordCoach } from '../tuner/chord-inspector';
 import { tunerMidi } from '../theory/pitch-names';
-import { chordFrames } from '../tuner/public';
+import { chordFrames } from '../tuner/tuner-state';
 import { academyMessage, type MessageState } from './academy-cards';
 import {
   ACADEMY_COACH_STRINGS, academyChordKey, academyFullStep, academyStringStep, COACH_STABLE_NEEDED, type CoachOutcome,

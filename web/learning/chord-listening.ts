@@ -4,10 +4,10 @@
 import './chord-listening.css';
 import { el, fill } from '../core/dom';
 import { registerStop, type StopSlot } from '../core/workspace-hooks';
-import { check, type NamedVoicing, type VoicingVerdict } from '../tuner/public';
-import { MIC_TEXTS } from '../tuner/public';
-import { addChordFrameSink, microphone } from '../tuner/public';
-import type { StringReading } from '../tuner/public';
+import { check, type NamedVoicing, type VoicingVerdict } from '../tuner/chord-inspector';
+import { MIC_TEXTS } from '../tuner/microphone';
+import { addChordFrameSink, microphone } from '../tuner/tuner-state';
+import type { StringReading } from '../tuner/voicing-check';
 import type { Tone } from './tone-line';
 import { hearing, listenWith, micButtons, micOwner, releaseMic } from './workshop-microphone';
 

@@ -5,15 +5,15 @@ import { fileDownload } from '../core/file-download';
 import { byId, confirmAction, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { tab26ApplyRiff, tab26Show } from '../tablab/public';
-import { tab26RiffFileText } from '../tablab/public';
-import { tab26Stop } from '../tablab/public';
-import { tab26MarkEdited, tab26ReplaceRiff, tab26Status, tab26Store } from '../tablab/public';
+import { tab26ApplyRiff, tab26Show } from '../tablab/tab-editor';
+import { tab26RiffFileText } from '../tablab/tab-files';
+import { tab26Stop } from '../tablab/tab-player';
+import { tab26MarkEdited, tab26ReplaceRiff, tab26Status, tab26Store } from '../tablab/tab-state';
 import { chordName } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/public';
+import { pitchListeners } from '../tuner/pitch-listeners';
 import { bindJamBacking, jamElapsed, jamRunning, jamTiming, k487StartBacking, k487StopBacking } from './jam-backing';
 import {
   K487_BPMS, K487_CHORDS, K487_INPUTS, K487_KEY, K487_PENTATONIC, K487_ROUNDS, K487_TOUCH_MUTE_MS, k487ChordOfBar,

@@ -12,7 +12,7 @@ import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/public';
+import { pitchListeners } from '../tuner/pitch-listeners';
 import { tunerMidi } from '../theory/pitch-names';
 import { clickBlip } from './click-blip';
 import {

@@ -2,7 +2,7 @@
 // start while permission is being asked ends that start; a workshop closes the microphone only when
 // it held it, and only one exercise listens at a time.
 import { byId } from '../core/dom';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/public';
+import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { academyListening } from './academy-view';
 import type { Tone } from './tone-line';
 

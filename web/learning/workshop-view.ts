@@ -7,7 +7,7 @@ import { names } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/public';
+import { pitchListeners } from '../tuner/pitch-listeners';
 import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { toneLine } from './tone-line';

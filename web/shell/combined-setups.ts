@@ -2,10 +2,10 @@
 // selector, the navigation buttons and the lessons, then shows home; setupVonka22 runs the transpose
 // buttons, ear training and quick access; k49Setup runs the chord search and favourites, then the
 // settings page.
-import { wireTransposeButtons } from '../composer/public';
-import { setupLessons } from '../learning/public';
-import { setupEar22 } from '../practice/public';
-import { k49Setup as k49SearchSetup } from '../reference/public';
+import { wireTransposeButtons } from '../composer/composer-setup';
+import { setupLessons } from '../learning/learn-setup';
+import { setupEar22 } from '../practice/ear-view';
+import { k49Setup as k49SearchSetup } from '../reference/reference-view';
 import { k492SetupCapo } from './capo-panel';
 import { showWorkspace, wireNavButtons } from '../core/navigation';
 import { quick22Setup } from './quick-access';

@@ -1,13 +1,13 @@
 // The shortcuts the dashboard owns: a chord carried from the Guitar Lab builder or a lesson into the
 // lessons, the practice center or the song, and the ways into the lab from the home page and the composer.
-import { defaultBeats } from '../composer/public';
-import { labRecognize } from '../lab/public';
-import { labState } from '../lab/public';
-import { lessonLinks, openLesson } from '../learning/public';
-import { LESSONS } from '../learning/public';
-import { drillNames } from '../practice/public';
-import { songwriter } from '../songwriting/public';
-import { swPersist, swRender, swStatus } from '../songwriting/public';
+import { defaultBeats } from '../composer/controls';
+import { labRecognize } from '../lab/chord-recognition';
+import { labState } from '../lab/lab-store';
+import { lessonLinks, openLesson } from '../learning/lesson-view';
+import { LESSONS } from '../learning/lessons';
+import { drillNames } from '../practice/drill-view';
+import { songwriter } from '../songwriting/songwriter-state';
+import { swPersist, swRender, swStatus } from '../songwriting/songwriter-view';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { chordName } from '../theory/names';

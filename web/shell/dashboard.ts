@@ -1,13 +1,13 @@
 // The home page's dashboard: the figures, the continue and resume buttons, the journal, and the boot step
 // that wires them and the shortcuts with the file buttons before finishing a pending backup restore.
 import './dashboard.css';
-import { backupStatus, finishPendingRestore } from '../composer/public';
-import { wireProjectFiles } from '../composer/public';
-import { labState } from '../lab/public';
-import { masteredCount } from '../learning/public';
-import { LESSON_COUNT } from '../learning/public';
-import { practiceStats } from '../practice/public';
-import { practiceData } from '../practice/public';
+import { backupStatus, finishPendingRestore } from '../composer/backup-actions';
+import { wireProjectFiles } from '../composer/project-files';
+import { labState } from '../lab/lab-store';
+import { masteredCount } from '../learning/lesson-progress';
+import { LESSON_COUNT } from '../learning/lessons';
+import { practiceStats } from '../practice/practice-stats';
+import { practiceData } from '../practice/practice-store';
 import { continueTarget } from './continue-target';
 import { dash21Resume, lastSongText, storedLibrary } from './dashboard-library';
 import { wireDashboardShortcuts } from './dashboard-shortcuts';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { cleanRecord } from '../composer/public';
+import { cleanRecord } from '../composer/stored-records';
 import {
   DASH21_JOURNAL, dash21SafeJournal, emptyJournal, noteDateLabel, withGoal, withNote, withoutNote, type Journal,
 } from './journal';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { swCreate, type SwSong } from '../songwriting/public';
+import { swCreate, type SwSong } from '../songwriting/songwriter-record';
 import { loadShippedConfig } from '../theory/config-fixture';
 import type { TimedEntry } from '../theory/timed';
 import { appendToLastSection } from './lesson-song';

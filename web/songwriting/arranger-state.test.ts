@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { projectPart } from '../composer/public';
+import { projectPart } from '../composer/project-parts';
 import { cleanerFor, StorageRefusedError } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { fakeStorage } from '../theory/storage-fixture';

@@ -2,15 +2,15 @@
 // and the section cards, redrawn from the project after every change.
 import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
-import { tempoField } from '../composer/public';
-import { songPlan, songSections, songTitle } from '../composer/public';
-import { composerKeyChanged, prog } from '../composer/public';
+import { tempoField } from '../composer/controls';
+import { songPlan, songSections, songTitle } from '../composer/song-state';
+import { composerKeyChanged, prog } from '../composer/state';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { mode, tonic } from '../theory/key-state';
-import { tab26Library, tab26Riff } from '../tablab/public';
+import { tab26Library, tab26Riff } from '../tablab/tab-state';
 import { arr32Card, arr32CardHeading, type Arr32CardActions, type Arr32RiffChoice } from './arranger-cards';
 import { arr32ParseChords, arr32RetypeChords } from './arranger-chord-field';
 import {

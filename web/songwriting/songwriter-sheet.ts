@@ -2,7 +2,7 @@
 // that follow them. Lyrics and names reach the page as text only; diagrams are escaped markup.
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
-import { tempoField } from '../composer/public';
+import { tempoField } from '../composer/controls';
 import { byId, el, fill } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { capo } from '../theory/capo';

@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { projectPart } from '../composer/public';
-import { setSongPlan } from '../composer/public';
+import { projectPart } from '../composer/project-parts';
+import { setSongPlan } from '../composer/song-state';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { StorageRefusedError } from '../core/storage';
 import { fakeStorage } from '../theory/storage-fixture';

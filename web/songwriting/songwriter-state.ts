@@ -1,7 +1,7 @@
 // The page's one song, its stored record and its place in project files and backups.
 import { backupFlush } from '../core/hooks';
-import { registerProjectPart } from '../composer/public';
-import { songPlan } from '../composer/public';
+import { registerProjectPart } from '../composer/project-parts';
+import { songPlan } from '../composer/song-state';
 import { registerCleaner, StorageRefusedError, writeStored } from '../core/storage';
 import { isRecord } from '../core/coerce';
 import { swClean, swDefaultSong, type SwSong } from './songwriter-record';

@@ -1,7 +1,7 @@
 // Solo Creator: reads the controls, generates or varies a solo in the riff being edited, and shows
 // its arc, statistics and the frets it uses.
 import './solo-creator.css';
-import { prog } from '../composer/public';
+import { prog } from '../composer/state';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { capo } from '../theory/capo';
 import { k33IsRest } from '../theory/chords';
