@@ -9,6 +9,7 @@ import { renderBuilder, wireBuilder } from './builder-view';
 import { rebuildIdea, renderIdea, wireInspiration } from './inspiration-view';
 import { LAB_MOODS, LAB_SCALES, LAB_TABS, type LabTab } from './lab-tables';
 import { labLoadStored, labReplaced } from './lab-store';
+import { k23ScaleSetup } from './scale-run-view';
 import { renderLibrary, wireLibrary } from './library-view';
 import { renderNeck, wireNeck } from './neck-view';
 import { analyzeSong, wireSongs } from './songs-view';
@@ -89,4 +90,5 @@ export function setupGuitarLab(): void {
   registerEntry('lab', openLab);
   registerEnter('lab', () => labSelectTab(current));
   labSelectTab('neck');
+  k23ScaleSetup();
 }
