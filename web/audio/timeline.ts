@@ -67,7 +67,10 @@ export function playTimeline<T extends Cue>(pass: TimelinePass<T>): Loop {
       cursor = 0;
     }
     for (;;) {
-      while (!over && shown < cues.length && shownStart + cues[shown].time <= now) pass.reached?.(cues[shown++]);
+      while (!over && shown < cues.length && shownStart + cues[shown].time <= now) {
+        const cue = cues[shown++];
+        pass.reached?.(cue);
+      }
       if (over || shown < cues.length || shownStart === soundStart) break;
       shownStart += pass.length;
       shown = 0;
