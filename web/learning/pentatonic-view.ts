@@ -255,7 +255,7 @@ function toggleDemo(): void {
   }
   const ctx = audio();
   if (!ctx) {
-    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
+    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
     return;
   }
   const order = k486Order(record.pos, record.direction);
@@ -270,7 +270,7 @@ function toggleDemo(): void {
     start: ctx.currentTime + DEMO_LEAD,
     length: order.length * beat,
     sound: ({ note }, when) => k484ScheduleMidi(ctx, note.midi, when),
-    reached: ({ note, i }) => say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`),
+    reached: ({ note, i }) => say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`),
     check: () => {
       if (shown()) return true;
       k486StopDemo();
