@@ -4,6 +4,12 @@
 // a gap. Prepare the cues' buffers before choosing `start` (see scheduler.ts).
 import { SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 
+/**
+ * Seconds from reading the clock to the first cue, by default: room for a fresh context whose clock
+ * jumps as its device starts, and for a busy thread between the reading and the first tick.
+ */
+export const TIMELINE_LEAD = 0.1;
+
 /** A cue: seconds from the start of its pass. */
 export interface Cue {
   time: number;
@@ -12,8 +18,8 @@ export interface Cue {
 export interface TimelinePass<T extends Cue> {
   clock: { readonly currentTime: number };
   cues: readonly T[];
-  /** The first pass's start on the clock. */
-  start: number;
+  /** The first pass's start on the clock; `TIMELINE_LEAD` from now by default (read once the cues are prepared). */
+  start?: number;
   /** Seconds from a pass's start to its end, where the next pass would begin. */
   length: number;
   /** Schedules the cue's sound at `when` on the clock. */
@@ -38,9 +44,10 @@ export interface TimelinePass<T extends Cue> {
 export function playTimeline<T extends Cue>(pass: TimelinePass<T>): Loop {
   const { clock, cues } = pass;
   let over = false;
-  let soundStart = pass.start;
+  const first = pass.start ?? clock.currentTime + TIMELINE_LEAD;
+  let soundStart = first;
   let cursor = 0;
-  let shownStart = pass.start;
+  let shownStart = first;
   let shown = 0;
   let chained = true;
   let loop: Loop | null = null;

@@ -16,7 +16,6 @@ const say = statusLine('k499RiffStatus');
 const STRING_ROWS = ['e', 'B', 'G', 'D', 'A', 'E'];
 
 const RIFF_NOTE_SECONDS = 0.5;
-const SLOW_LEAD = 0.05;
 
 let current = -1;
 let slow: Loop | null = null;
@@ -70,7 +69,6 @@ function playSlowly(): void {
   slow = playTimeline({
     clock: ctx,
     cues,
-    start: ctx.currentTime + SLOW_LEAD,
     length: cues.length * step,
     sound: ({ fret }, when) => toneAt(ctx, riffFrequency(fret), when, RIFF_NOTE_SECONDS),
     reached: ({ i }) => markNote(i),

@@ -33,7 +33,6 @@ let record: SongsRecord = cleanSongsRecord(null);
 const STRUM_GAP = 0.019;
 const STRUM_LEVEL = 0.056;
 const CHORD_LEAD = 0.02;
-const SONG_LEAD = 0.06;
 
 let playback: Loop | null = null;
 let playingSong: FirstSong | null = null;
@@ -115,7 +114,6 @@ function playSong(ctx: BaseAudioContext, song: FirstSong, tempo: number): Loop {
   return playTimeline({
     clock: ctx,
     cues,
-    start: ctx.currentTime + SONG_LEAD,
     length: plan.endMs / 1000,
     sound: ({ key }, when) => strum(ctx, song, key, when),
     reached: ({ step, first, key }) => {

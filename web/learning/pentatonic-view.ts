@@ -51,7 +51,6 @@ const say = toneLine('k486Feedback');
 const shown = (): boolean => k488WorkshopVisible('penta');
 const noteName = (note: K485Position): string => k484NoteLabel(positionMidi(note));
 const same = (a: K485Position, b: K485Position): boolean => a.string === b.string && a.fret === b.fret;
-const DEMO_LEAD = 0.05;
 
 // The pulse clicks on the shared context's clock, a little ahead; the dots follow when each click sounds.
 const pulse = new Metronome(
@@ -267,7 +266,6 @@ function toggleDemo(): void {
   demo = playTimeline({
     clock: ctx,
     cues,
-    start: ctx.currentTime + DEMO_LEAD,
     length: order.length * beat,
     sound: ({ note }, when) => k484ScheduleMidi(ctx, note.midi, when),
     reached: ({ note, i }) => say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`),
