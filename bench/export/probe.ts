@@ -1,6 +1,7 @@
 // Bench-only bundle, injected into the served page by run.mjs: exports accompaniment plans of a given
-// length through the export path (the offline renderer, then the WAV encoding). Never part of the page.
-import { renderPlanOffline } from '../../web/audio/offline-render';
+// length through the export path (the offline renderer, then the WAV encoding), timing its parts. Never
+// part of the page.
+import { planRenderJob, renderOffline, type RenderOptions } from '../../web/audio/offline-render';
 import { k33BuildRhythmEvents } from '../../web/audio/rhythm-events';
 import { cleanRhythmSettings } from '../../web/audio/rhythm-settings';
 import { pcm16Wave } from '../../web/audio/wav';
@@ -12,14 +13,19 @@ const BPM = 90;
 
 interface ExportReport {
   renderMs: number;
+  /** Time spent making voices, on the main thread. */
+  scheduleMs: number;
+  encodeMs: number;
   musicSeconds: number;
   bytes: number;
   events: number;
   peak: number;
 }
 
-/** Exports `seconds` of Do Sol Lam Fa (a bar each, guitar, bass and drums); `upFront` makes every voice first. */
-async function exportPlan(seconds: number, upFront: boolean): Promise<ExportReport> {
+export type ExportWay = 'lazy' | 'upFront';
+
+/** Exports `seconds` of Do Sol Lam Fa (a bar each, guitar, bass and drums) the chosen way (`step`: seconds between stops). */
+async function exportPlan(seconds: number, way: ExportWay, step?: number): Promise<ExportReport> {
   // This bundle holds its own copy of the theory data, loaded the way the page's boot loads it.
   if (!C) setConfig(await (await fetch('/config.json')).json());
   const settings = cleanRhythmSettings({ bpm: BPM });
@@ -28,12 +34,24 @@ async function exportPlan(seconds: number, upFront: boolean): Promise<ExportRepo
   const queue = Array.from({ length: bars }, (_, i) => ({ chord: chords[i % chords.length], beats: 4 }));
   const start = performance.now();
   const plan = k33BuildRhythmEvents(queue, settings, { bass: true, drums: true });
-  const rendered = await renderPlanOffline(plan, settings, upFront ? { step: Infinity } : {});
+  let scheduleMs = 0;
+  const job = planRenderJob(plan, settings);
+  const timed = {
+    ...job,
+    schedule: (...args: Parameters<typeof job.schedule>) => {
+      const began = performance.now();
+      job.schedule(...args);
+      scheduleMs += performance.now() - began;
+    },
+  };
+  const options: RenderOptions = way === 'upFront' ? { step: Infinity } : step ? { step } : {};
+  const rendered = await renderOffline(timed, options);
+  const encodeStart = performance.now();
   const bytes = pcm16Wave(rendered).length;
-  const renderMs = performance.now() - start;
+  const end = performance.now();
   let peak = 0;
   for (const v of rendered.getChannelData(0)) peak = Math.max(peak, Math.abs(v));
-  return { renderMs, musicSeconds: (plan.totalBeats * 60) / BPM, bytes, events: plan.events.length, peak };
+  return { renderMs: end - start, scheduleMs, encodeMs: end - encodeStart, musicSeconds: (plan.totalBeats * 60) / BPM, bytes, events: plan.events.length, peak };
 }
 
 (window as unknown as { vonkaExportProbe: unknown }).vonkaExportProbe = { exportPlan };

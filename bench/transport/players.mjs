@@ -6,7 +6,8 @@
 // under 3.5 ms of lead was pushed to "as soon as possible" by its voice, or nearly: it is late (goal:
 // none). A player whose pass is shorter than the duration is started again at once (the picking model
 // plays two bars, each start on a fresh context).
-// Usage: bash scripts/isolated.sh node bench/transport/players.mjs   (DURATION=20 for shorter passes; PLAYERS=tab,master to choose)
+// Usage: bash scripts/isolated.sh node bench/transport/players.mjs   (DURATION=20 for shorter passes; PLAYERS=tab,master to
+// choose among tab, master, penta, jam, pentaDemo, songs, riff)
 import { openLauncherPage, PAGE_URL } from '../browser.mjs';
 
 const SECONDS = Number(process.env.DURATION ?? 60);
@@ -70,6 +71,44 @@ const PLAYERS = {
     stop: (page) => page.click('#k487Stop'),
   },
 };
+
+// The course's players, moved onto the audio clock: the pentatonic workshop's demonstration, the first
+// songs' accompaniment (its grid repeated) and the first riff played slowly. Each runs while its sounds
+// keep coming.
+const whileSounding = (page) => page.evaluate(() => window.vonkaBenchStarts.running());
+Object.assign(PLAYERS, {
+  pentaDemo: {
+    label: 'pentatonic workshop demonstration',
+    async open(page) {
+      await sidebar(page, 'advanced');
+      await page.click('#k488SelectPenta');
+    },
+    start: (page) => page.click('#k486ListenScale'),
+    running: async (page) => (await page.textContent('#k486ListenScale')).startsWith('■'),
+    stop: (page) => page.click('#k486ListenScale'),
+  },
+  songs: {
+    label: 'first songs accompaniment',
+    async open(page) {
+      await sidebar(page, 'firstsongs');
+      await page.locator('#k499SongPlay').waitFor({ state: 'visible' });
+      await page.check('#k499Loop');
+    },
+    start: (page) => page.click('#k499SongPlay'),
+    running: (page) => page.isDisabled('#k499SongPlay'),
+    stop: (page) => page.click('#k499SongStop'),
+  },
+  riff: {
+    label: 'first riff, slowly',
+    async open(page) {
+      await sidebar(page, 'firstriff');
+      await page.locator('#k499RiffSlow').waitFor({ state: 'visible' });
+    },
+    start: (page) => page.click('#k499RiffSlow'),
+    running: whileSounding,
+    stop: async () => {},
+  },
+});
 
 const chosen = (process.env.PLAYERS ?? Object.keys(PLAYERS).join(',')).split(',');
 

@@ -31,7 +31,8 @@ describe('guitar note', () => {
     ]));
     expect(source.started).toBe(2);
     expect(source.stopped).toBeCloseTo(2 + 1.78, 9);
-    expect(tone.param('frequency').events).toEqual([['set', 7600, 2]]);
+    // A plain value: an event would keep the filter working out coefficients sample by sample while it waits.
+    expect(tone.param('frequency')).toMatchObject({ value: 7600, events: [] });
     expect(envelope.outputs).toHaveLength(1);
     expect(envelope.outputs[0]).toBe(makeSoundBus(ctx).tracks.guitar.gain);
   });
@@ -53,7 +54,7 @@ describe('guitar note', () => {
     setSampleChooser(() => ({ midi: 52, buffer: { duration: 3 } as AudioBuffer }));
     mixerRestore({ engine: 'samples', attack: 'bright' });
     const { tone } = playOne({ sampleRate: 22050 });
-    expect(tone.param('frequency').events[0][1]).toBeCloseTo(0.43 * 22050, 6);
+    expect(tone.param('frequency').value).toBeCloseTo(0.43 * 22050, 6);
   });
 
   it('plays a recorded sample a fifth below at 2^(7/12), shortened by that rate and capped at 7 s', () => {

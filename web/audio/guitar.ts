@@ -72,8 +72,10 @@ export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: numb
   const tone = ctx.createBiquadFilter();
   tone.type = 'lowpass';
   tone.Q.value = 1;
-  // Below Nyquist even at 22.05 kHz.
-  tone.frequency.setValueAtTime(Math.min(0.43 * ctx.sampleRate, (recorded ? RECORDED_CUTOFF : model.lowpass) * attack.brightness), t);
+  // Below Nyquist even at 22.05 kHz. A plain value, not an event at `t`: silence passes the filter as
+  // silence whatever its cut-off, and a filter with a pending event works out its coefficients sample
+  // by sample while it waits.
+  tone.frequency.value = Math.min(0.43 * ctx.sampleRate, (recorded ? RECORDED_CUTOFF : model.lowpass) * attack.brightness);
 
   const peak = Math.max(0.00015, volume);
   const envelope = ctx.createGain();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { RENDER_RATE, RenderCancelled, renderOffline, type RenderJob } from './offline-render';
+import { RENDER_MARGIN, RenderCancelled, renderOffline, type RenderJob } from './offline-render';
 import { RecordingContext } from './recording-context';
 
 /**
@@ -61,16 +61,15 @@ describe('offline renderer', () => {
     { duration: 12.4, step: 2 },
     { duration: 9, step: 1 },
     { duration: 7, step: 0.5 },
-  ])('makes each voice once, in time order, at most two steps ahead of it and, after the start, at least one ($duration s, step $step s)', async ({ duration, step }) => {
+  ])('makes each voice once, in time order, at most a step and its margin ahead of it and, after the start, more than its guard ($duration s, step $step s)', async ({ duration, step }) => {
     const { plan, made, count } = job(duration);
     await renderOffline(plan, { context: Fake, step });
-    const block = 128 / RENDER_RATE;
     expect(made.map((m) => m.time)).toEqual([...plan.events].sort((a, b) => a - b));
     expect(made).toHaveLength(count);
     for (const { time, at } of made) {
-      // Made a full step before it sounds, so a voice's "not before now" guard never moves it.
-      expect(time - at).toBeGreaterThanOrEqual(at === 0 ? 0 : step - block - 1e-9);
-      expect(time - at).toBeLessThan(2 * step + 1e-9);
+      // Ahead of the clock by more than a voice's "not before now" guard (3 ms), so the guard never moves it.
+      expect(time - at).toBeGreaterThan(at === 0 ? 0 : 0.003);
+      expect(time - at).toBeLessThan(step + RENDER_MARGIN + 1e-9);
     }
   });
 

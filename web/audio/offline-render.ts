@@ -1,10 +1,10 @@
 // The one offline renderer behind every WAV export. It schedules lazily: the context stops at fixed
-// steps of music and, while stopped, only the voices starting within the step after next are made.
+// steps of music and, while stopped, only the voices starting before the next stop are made.
 // Creating the whole piece up front would leave thousands of waiting voice chains connected to the bus,
 // and the renderer would pull every one of them through every render quantum: the cost per second of
 // music would grow with the piece's length.
 import { makeSoundBus } from './bus';
-import type { RhythmPlan } from './rhythm-events';
+import type { RhythmEvent, RhythmPlan } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import type { RhythmSettings } from './rhythm-settings';
 
@@ -13,7 +13,12 @@ export const RENDER_RATE = 22050;
 export const RENDER_START = 0.06;
 export const RENDER_TAIL = 1.8;
 /** Seconds of music between two stops of the render (where voices are made and progress is told). */
-export const RENDER_STEP = 2;
+export const RENDER_STEP = 1;
+/**
+ * Seconds past the next stop that a stop also makes voices for: more than a voice's own "not before
+ * now" guard (3 ms), so the next stop, where the clock stands, never finds one it would move.
+ */
+export const RENDER_MARGIN = 0.01;
 /** The renderer's block of frames: a stop falls on a block boundary, so it lands exactly where asked. */
 const RENDER_QUANTUM = 128;
 
@@ -62,9 +67,11 @@ function alignedStep(step: number, rate: number): number {
 
 /**
  * The stereo render of `job` at `RENDER_RATE` on a fresh context, its bus built from the mixer. At the
- * stop at step k, the voices starting before step k + 2 are made: each voice is made at least one step
- * before it sounds, so a voice's own "not before now" guard never moves it and the output is the same as
- * with everything scheduled up front. The render holds no node: a finished voice is left to be released.
+ * stop at step k, the voices starting before step k + 1 (and its margin) are made: each voice is made
+ * ahead of its start by more than its "not before now" guard, so that guard never moves it and the
+ * output is the same as with everything scheduled up front. Waiting voices cost the renderer as much as
+ * sounding ones, so none is made earlier than needed. The render holds no node: a finished voice is
+ * left to be released.
  * A cancelled render stays suspended and is dropped.
  */
 export function renderOffline<T>(job: RenderJob<T>, options: RenderOptions = {}): Promise<AudioBuffer> {
@@ -98,7 +105,7 @@ export function renderOffline<T>(job: RenderJob<T>, options: RenderOptions = {})
     const abort = () => fail(new RenderCancelled());
     signal?.addEventListener('abort', abort, { once: true });
     try {
-      scheduleBefore(lazy ? 2 * step : Infinity);
+      scheduleBefore(lazy ? step + RENDER_MARGIN : Infinity);
     } catch (error) {
       fail(error);
       return;
@@ -109,7 +116,7 @@ export function renderOffline<T>(job: RenderJob<T>, options: RenderOptions = {})
         ctx.suspend(stopAt).then(() => {
           if (over) return;
           try {
-            scheduleBefore(stopAt + 2 * step);
+            scheduleBefore(stopAt + step + RENDER_MARGIN);
           } catch (error) {
             fail(error);
             return;
@@ -129,17 +136,22 @@ export function renderOffline<T>(job: RenderJob<T>, options: RenderOptions = {})
   });
 }
 
+/** The render job of an accompaniment plan and its tail. */
+export function planRenderJob(plan: RhythmPlan, settings: Pick<RhythmSettings, 'bpm' | 'volume'>): RenderJob<RhythmEvent> {
+  const beatSec = 60 / settings.bpm;
+  return {
+    duration: renderDuration(plan.totalBeats, settings.bpm),
+    events: plan.events,
+    timeOf: (event) => RENDER_START + event.beat * beatSec,
+    schedule: (ctx, event, time) => k33ScheduleRhythmEvent(ctx, event, time, settings),
+  };
+}
+
 /** The stereo render of an accompaniment plan and its tail. */
 export function renderPlanOffline(
   plan: RhythmPlan,
   settings: Pick<RhythmSettings, 'bpm' | 'volume'>,
   options: RenderOptions = {},
 ): Promise<AudioBuffer> {
-  const beatSec = 60 / settings.bpm;
-  return renderOffline({
-    duration: renderDuration(plan.totalBeats, settings.bpm),
-    events: plan.events,
-    timeOf: (event) => RENDER_START + event.beat * beatSec,
-    schedule: (ctx, event, time) => k33ScheduleRhythmEvent(ctx, event, time, settings),
-  }, options);
+  return renderOffline(planRenderJob(plan, settings), options);
 }

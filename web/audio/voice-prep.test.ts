@@ -3,10 +3,12 @@ import { master24PickingSequence } from '../practice/master-model';
 import { master24Play, master24Stop, masterPlayerEnv } from '../practice/master-player';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { stop } from './players';
+import { guitarSampleNote } from './guitar';
 import { clearVoiceCache } from './pluck-cache';
 import { RecordingContext } from './recording-context';
 import { cleanRhythmSettings } from './rhythm-settings';
 import type { Timers } from './scheduler';
+import { playTimeline } from './timeline';
 import { playArrangement, setTransportEnv, transport } from './transport';
 import { plannedStrokes, prepareVoices, PREPARE_FIRST } from './voice-prep';
 
@@ -82,6 +84,7 @@ describe('notes ready before their time', () => {
   it.each([
     ['transport on a fresh cache', 'transport'],
     ['picking model on a fresh cache', 'master'],
+    ['a timeline of single notes, two passes, on a fresh cache', 'timeline'],
   ])('%s: every note starts at its planned time, none in the past, with a slow synthesis', (_, player) => {
     const ctx = new SlowContext();
     const { timers, run } = fakeTimers(ctx);
@@ -94,6 +97,20 @@ describe('notes ready before their time', () => {
       const t = transport!;
       planned = plannedStrokes(t.events, (event) => t.started + event.beat * t.beatSec).map((n) => n.time);
       run(() => transport === null);
+    } else if (player === 'timeline') {
+      const cues = [40, 45, 50, 55, 59, 64, 67, 72].map((midi, i) => ({ midi, time: i * 0.2 }));
+      const preparing = prepareVoices(ctx as unknown as BaseAudioContext, cues, timers);
+      const start = ctx.currentTime + 0.05;
+      let passes = 1;
+      let ended = false;
+      playTimeline({
+        clock: ctx, cues, start, length: 1.6, timers, preparing,
+        sound: (cue, when) => guitarSampleNote(ctx as unknown as BaseAudioContext, cue.midi, when, 0.1),
+        again: () => passes++ < 2,
+        ended: () => (ended = true),
+      });
+      run(() => ended);
+      planned = [0, 1.6].flatMap((pass) => cues.map((cue) => start + pass + cue.time));
     } else {
       const sequence = master24PickingSequence([3, 2, 0, 0, 0, 3], ['P', 'i', 'm', 'a'], false, 0);
       const done: boolean[] = [];

@@ -6,8 +6,11 @@ import { midiHz } from './midi';
 /** One triangle tone of `duration` s, `delay` s from now. */
 export function playFreq(freq: number, delay = 0, duration = 0.6): void {
   const ctx = audio();
-  if (!ctx) return;
-  const t = ctx.currentTime + delay;
+  if (ctx) toneAt(ctx, freq, ctx.currentTime + delay, duration);
+}
+
+/** One triangle tone of `duration` s at `t` on the context's clock. */
+export function toneAt(ctx: BaseAudioContext, freq: number, t: number, duration = 0.6): void {
   const osc = ctx.createOscillator();
   osc.type = 'triangle';
   osc.frequency.setValueAtTime(freq, t);

@@ -10,6 +10,7 @@ export interface PcmSource {
 
 const HEADER_BYTES = 44;
 const PEAK = 0.95;
+const LITTLE_ENDIAN = new Uint8Array(new Uint16Array([1]).buffer)[0] === 1;
 
 export function wavByteLength(frames: number, channels: number): number {
   return HEADER_BYTES + frames * channels * 2;
@@ -41,14 +42,17 @@ export function pcm16Wave(buffer: PcmSource): Uint8Array<ArrayBuffer> {
   view.setUint16(34, 16, true);
   text(36, 'data');
   view.setUint32(40, frames * channels * 2, true);
-  let offset = HEADER_BYTES;
-  for (let i = 0; i < frames; i++) {
-    for (const samples of data) {
-      const s = Math.max(-1, Math.min(1, samples[i] * factor));
-      view.setInt16(offset, Math.trunc(s < 0 ? s * 32768 : s * 32767), true);
-      offset += 2;
+  // A typed array writes in one pass per channel, far faster than a DataView call per sample; it
+  // truncates toward zero as Math.trunc does, and stores NaN as 0.
+  const pcm = new Int16Array(bytes.buffer, HEADER_BYTES, frames * channels);
+  data.forEach((samples, c) => {
+    for (let i = 0, o = c; i < frames; i++, o += channels) {
+      const s = samples[i] * factor;
+      pcm[o] = s >= 1 ? 32767 : s <= -1 ? -32768 : s < 0 ? s * 32768 : s * 32767;
     }
-  }
+  });
+  // The typed array used the platform's byte order; WAV samples are little-endian.
+  if (!LITTLE_ENDIAN) for (let i = HEADER_BYTES; i < bytes.length; i += 2) [bytes[i], bytes[i + 1]] = [bytes[i + 1], bytes[i]];
   return bytes;
 }
 

@@ -115,8 +115,3 @@ export function k473CreateSequence(mode: unknown, bpm: unknown, rounds: unknown)
   };
   return run;
 }
-
-/** The pulse's beat number from the page's clock (ms); never below 0. */
-export function sequenceBeat(nowMs: number, startMs: number, bpm: number): number {
-  return Math.max(0, Math.floor((nowMs - startMs) / (60000 / bpm)));
-}

@@ -1,5 +1,9 @@
 // The chord-change trainer of the course: Em → Am → D → Em heard through the chord inspector,
-// without time pressure or against a silent four-beat pulse.
+// without time pressure or against a four-beat pulse on the audio clock, clicked or silent.
+import { audio } from '../audio/context';
+import { Metronome } from '../audio/metronome';
+import { registerPlayerStop } from '../audio/players';
+import { browserTimers } from '../audio/scheduler';
 import { clickBlip } from './click-blip';
 import { el, fill } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
@@ -10,19 +14,21 @@ import { academyFingering, academyMessage, type MessageState } from './academy-c
 import { ACADEMY_KEY_CHORDS } from './academy-coach-checks';
 import type { PracticeArea, PracticeContext } from './academy-practice';
 import {
-  cleanSequencePrefs, k473CreateSequence, SEQ_STABLE_NEEDED, SEQUENCE_KEY, sequenceBeat, sequenceDefaults,
+  cleanSequencePrefs, k473CreateSequence, SEQ_STABLE_NEEDED, SEQUENCE_KEY, sequenceDefaults,
   type SequenceEvent, type SequencePrefs, type SequenceRun,
 } from './academy-sequence-run';
 
 registerCleaner(SEQUENCE_KEY, cleanSequencePrefs);
 
-const PULSE_MS = 75;
+/** The running trainer's stop: the global stop closes the context its pulse counts on. */
+let stopRunning: (() => void) | null = null;
+registerPlayerStop(() => stopRunning?.());
 const BPM_CHOICES = [40, 50, 60, 70, 80, 90, 100, 110, 120];
 /** The page's names of the three chords, in the current notation. */
 const seqName = (key: ChordKey): string => chordName(ACADEMY_KEY_CHORDS[key]);
 
-/** A short blip, higher on the first beat of four. */
-const click = (first: boolean): void => void clickBlip(first ? 980 : 660, 0.025);
+/** A short blip at `when` on the shared context's clock, higher on the first beat of four. */
+const click = (when: number, first: boolean): void => void clickBlip(first ? 980 : 660, 0.025, when);
 
 export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): PracticeArea {
   let prefs: SequencePrefs = readStored(SEQUENCE_KEY, cleanSequencePrefs, sequenceDefaults());
@@ -30,9 +36,17 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
   /** Set from the start until the stop; `running` once the microphone answered. */
   let active = false;
   let running = false;
-  let pulse: ReturnType<typeof setInterval> | null = null;
-  let clockStart = 0;
   let lastBeat = -1;
+  // Beats are counted when they sound, so the display, the click and the run share one clock.
+  const pulse = new Metronome(
+    {
+      now: () => audio()?.currentTime ?? 0,
+      click: (when, accent) => prefs.click && click(when, accent),
+      later: (ms, fn) => void setTimeout(fn, ms),
+      timers: browserTimers,
+    },
+    () => onBeat(),
+  );
 
   const button = (id: string, text: string, run: () => void) => el('button', { text, attrs: { type: 'button', id }, on: { click: run } });
   const guide = button('academySeqGuide', 'Sans pression · mode guidé', () => change({ mode: 'guide' }));
@@ -131,14 +145,12 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     if (ctx.complete(true)) ctx.say(text);
   }
 
-  const currentBeat = (): number => (run.mode === 'tempo' ? sequenceBeat(ctx.now(), clockStart, run.bpm) : 0);
+  /** The beat that sounds now, from the start of the pulse. */
+  const currentBeat = (): number => (run.mode === 'tempo' ? Math.max(0, lastBeat) : 0);
 
-  function onPulse(): void {
-    const beat = currentBeat();
-    if (beat === lastBeat) return;
-    lastBeat = beat;
+  function onBeat(): void {
+    const beat = ++lastBeat;
     showBeat(beat);
-    if (prefs.click) click(beat % 4 === 0);
     handle(run.tick(beat));
   }
 
@@ -160,20 +172,23 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
     }
     running = true;
     stop.disabled = false;
-    clockStart = ctx.now();
+    stopRunning = () => {
+      academySequenceStop();
+      message('Microphone arrêté. Tu peux réessayer.');
+    };
     message(`Micro actif. Joue ${seqName(run.chords[0])} et laisse vibrer.`, 'listening');
     if (run.mode !== 'tempo') return;
-    lastBeat = 0;
+    lastBeat = -1;
     showBeat(0);
-    pulse = setInterval(onPulse, PULSE_MS);
+    pulse.start(run.bpm, 4, false);
   }
 
   function academySequenceStop(): void {
     const wasActive = active;
     active = false;
     running = false;
-    if (pulse !== null) clearInterval(pulse);
-    pulse = null;
+    stopRunning = null;
+    pulse.stop();
     start.disabled = false;
     stop.disabled = true;
     if (wasActive) ctx.stopListening();

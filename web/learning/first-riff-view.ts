@@ -2,7 +2,10 @@
 import { nameStartingWith } from '../core/accessible-name';
 import './first-songs.css';
 import { registerPlayerStop } from '../audio/players';
-import { playFreq } from '../audio/voices';
+import { audio } from '../audio/context';
+import { browserTimers, type Loop } from '../audio/scheduler';
+import { playTimeline } from '../audio/timeline';
+import { playFreq, toneAt } from '../audio/voices';
 import { byId, el, fill, inEnglish, statusLine } from '../core/dom';
 import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import {
@@ -12,21 +15,27 @@ import {
 const say = statusLine('k499RiffStatus');
 const STRING_ROWS = ['e', 'B', 'G', 'D', 'A', 'E'];
 
+const RIFF_NOTE_SECONDS = 0.5;
+
 let current = -1;
-let slowTimers: ReturnType<typeof setTimeout>[] = [];
+let slow: Loop | null = null;
 
 const pageShown = (): boolean => byId('k499RiffWorkspace')?.hidden === false && document.visibilityState !== 'hidden';
 
 export function k499RiffStop(): void {
-  for (const id of slowTimers) clearTimeout(id);
-  slowTimers = [];
+  slow?.cancel();
+  slow = null;
 }
 
-function showNote(i: number): void {
+function markNote(i: number): void {
   current = i;
   byId('k499RiffNotes')?.querySelectorAll('.k499-riff-note').forEach((button, n) => button.setAttribute('aria-pressed', String(n === i)));
   say(riffNoteSay(i));
-  playFreq(riffFrequency(K499_RIFF_EXERCISE[i]!), 0, 0.5);
+}
+
+function showNote(i: number): void {
+  markNote(i);
+  playFreq(riffFrequency(K499_RIFF_EXERCISE[i]!), 0, RIFF_NOTE_SECONDS);
 }
 
 export function k499RiffRender(): void {
@@ -46,16 +55,30 @@ export function k499RiffRender(): void {
   if (summary) fill(summary, [inEnglish(RIFF_SONG.name), ` · ${RIFF_SONG.artist} · corde de La`]);
 }
 
+/** The riff one note per step on the shared context's clock; each note is shown as it sounds. */
 function playSlowly(): void {
   k499RiffStop();
   runStop('firstSongsPlayback');
-  slowTimers = K499_RIFF_EXERCISE.map((_, i) => setTimeout(() => {
-    if (!pageShown()) {
+  const ctx = audio();
+  if (!ctx) {
+    say('Audio indisponible sur cet appareil.');
+    return;
+  }
+  const step = RIFF_STEP_MS / 1000;
+  const cues = K499_RIFF_EXERCISE.map((fret, i) => ({ time: i * step, fret, i }));
+  slow = playTimeline({
+    clock: ctx,
+    cues,
+    length: cues.length * step,
+    sound: ({ fret }, when) => toneAt(ctx, riffFrequency(fret), when, RIFF_NOTE_SECONDS),
+    reached: ({ i }) => markNote(i),
+    check: () => {
+      if (pageShown()) return true;
       k499RiffStop();
-      return;
-    }
-    showNote(i);
-  }, i * RIFF_STEP_MS));
+      return false;
+    },
+    timers: browserTimers,
+  });
 }
 
 export function k499RiffSetup(): void {

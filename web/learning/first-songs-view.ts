@@ -1,8 +1,12 @@
-// "Mes premières chansons": the song pages' view and the strummed accompaniment on one-shot timers.
+// "Mes premières chansons": the song pages' view and the strummed accompaniment on the audio clock.
 import './first-songs.css';
 import { audio } from '../audio/context';
 import { registerPlayerStop, stop } from '../audio/players';
+import { prepareGuitarNote } from '../audio/guitar';
+import { browserTimers, type Loop } from '../audio/scheduler';
 import { createGuitarNote } from '../audio/strokes';
+import { playTimeline } from '../audio/timeline';
+import { prepareVoices } from '../audio/voice-prep';
 import { loadProgression } from '../composer/actions';
 import { prog } from '../composer/state';
 import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../core/dom';
@@ -26,7 +30,11 @@ const CAPO_CHANGED = 'Capodastre changé : relance l’exercice pour retrouver 
 const STORAGE_REFUSED = 'Stockage local indisponible : pense à exporter une sauvegarde.';
 
 let record: SongsRecord = cleanSongsRecord(null);
-let timers: ReturnType<typeof setTimeout>[] = [];
+const STRUM_GAP = 0.019;
+const STRUM_LEVEL = 0.056;
+const CHORD_LEAD = 0.02;
+
+let playback: Loop | null = null;
 let playingSong: FirstSong | null = null;
 
 const pageShown = (): boolean => byId('k499SongsWorkspace')?.hidden === false && document.visibilityState !== 'hidden';
@@ -39,19 +47,28 @@ function store(): boolean {
   return writeStored(SONGS_KEY, record);
 }
 
-/** Strums one chord of the selected song, lowest string first. */
+/** The notes of one strum of the song's chord from `start`, lowest string first. */
+function strumNotes(song: FirstSong, key: ChordKey, start: number): { midi: number; when: number }[] {
+  return shapeMidi(songChord(song, key).frets, song.capo).map((midi, i) => ({ midi, when: start + i * STRUM_GAP }));
+}
+
+function strum(ctx: BaseAudioContext, song: FirstSong, key: ChordKey, start: number): void {
+  for (const note of strumNotes(song, key, start)) createGuitarNote(ctx, note.midi, note.when, STRUM_LEVEL);
+}
+
+/** Strums one chord of the selected song, lowest string first, once its notes are made. */
 export function k499PlaySongChord(key: ChordKey): void {
   const song = k499CurrentSong();
   setCapo(song.capo);
   const ctx = audio();
   if (!ctx) return;
-  const start = ctx.currentTime + 0.02;
-  shapeMidi(songChord(song, key).frets, song.capo).forEach((midi, i) => createGuitarNote(ctx, midi, start + i * 0.019, 0.056));
+  for (const note of strumNotes(song, key, 0)) prepareGuitarNote(ctx, note.midi);
+  strum(ctx, song, key, ctx.currentTime + CHORD_LEAD);
 }
 
 export function k499SongStop(silent = false): void {
-  for (const id of timers) clearTimeout(id);
-  timers = [];
+  playback?.cancel();
+  playback = null;
   playingSong = null;
   const play = byId<HTMLButtonElement>('k499SongPlay');
   if (play) play.disabled = false;
@@ -73,37 +90,46 @@ function showStep(step: number): void {
   byId('k499SongChords')?.querySelectorAll('button').forEach((button, i) => button.setAttribute('aria-pressed', String(i === step)));
 }
 
-function strum(song: FirstSong, tempo: number, step: number, first: boolean): void {
-  if (playingSong !== song) return;
+/** Whether the accompaniment may go on: its page shown and the song's capo kept. */
+function mayGoOn(song: FirstSong): boolean {
   if (!pageShown()) {
     k499SongStop(true);
-    return;
+    return false;
   }
   if (capo !== song.capo) {
     k499SongStop(true);
     say(CAPO_CHANGED);
-    return;
+    return false;
   }
-  const [key, beats] = song.sequence[step]!;
-  if (first) {
-    showStep(step);
-    say(`♫ ${stepPart(song, step)} · ${key} · ${beatsText(song, beats, ' pulsations ternaires')} · ${tempo} BPM`);
-  }
-  k499PlaySongChord(key);
+  return true;
 }
 
-function schedulePass(song: FirstSong, tempo: number): void {
+/** The song's strums on the context's clock, pass after pass while "loop" is ticked; each chord shown as it sounds. */
+function playSong(ctx: BaseAudioContext, song: FirstSong, tempo: number): Loop {
   const plan = strumPlan(song, tempo);
-  timers = plan.strums.map(({ step, first, ms }) => setTimeout(() => strum(song, tempo, step, first), ms));
-  timers.push(setTimeout(() => {
-    if (playingSong !== song) return;
-    if (byId<HTMLInputElement>('k499Loop')?.checked && pageShown()) {
-      schedulePass(song, tempo);
-      return;
-    }
-    k499SongStop(true);
-    say('✓ Accompagnement terminé. Recommence ou marque le morceau comme travaillé.');
-  }, plan.endMs));
+  const cues = plan.strums.map((cue) => ({ ...cue, key: song.sequence[cue.step]![0], time: cue.ms / 1000 }));
+  // The notes first, then the start time: their synthesis takes time.
+  const notes = cues.flatMap(({ key, time }) => strumNotes(song, key, time)).map(({ midi, when }) => ({ midi, time: when }));
+  const preparing = prepareVoices(ctx, notes, browserTimers);
+  return playTimeline({
+    clock: ctx,
+    cues,
+    length: plan.endMs / 1000,
+    sound: ({ key }, when) => strum(ctx, song, key, when),
+    reached: ({ step, first, key }) => {
+      if (!first) return;
+      showStep(step);
+      say(`♫ ${stepPart(song, step)} · ${key} · ${beatsText(song, song.sequence[step]![1], ' pulsations ternaires')} · ${tempo} BPM`);
+    },
+    check: () => mayGoOn(song),
+    again: () => !!byId<HTMLInputElement>('k499Loop')?.checked && pageShown(),
+    ended: () => {
+      k499SongStop(true);
+      say('✓ Accompagnement terminé. Recommence ou marque le morceau comme travaillé.');
+    },
+    preparing,
+    timers: browserTimers,
+  });
 }
 
 export function k499SongPlay(): void {
@@ -112,14 +138,15 @@ export function k499SongPlay(): void {
   const song = k499CurrentSong();
   setCapo(song.capo);
   stop();
-  if (!audio()) {
+  const ctx = audio();
+  if (!ctx) {
     say('Audio indisponible sur cet appareil.');
     return;
   }
   playingSong = song;
   const play = byId<HTMLButtonElement>('k499SongPlay');
   if (play) play.disabled = true;
-  schedulePass(song, record.tempo);
+  playback = playSong(ctx, song, record.tempo);
 }
 
 function chooseSong(id: string): void {

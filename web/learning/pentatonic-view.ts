@@ -4,12 +4,14 @@ import './workshops.css';
 import { audio } from '../audio/context';
 import { Metronome } from '../audio/metronome';
 import { registerPlayerStop } from '../audio/players';
-import { browserTimers } from '../audio/scheduler';
+import { playTimeline } from '../audio/timeline';
+import { prepareVoices } from '../audio/voice-prep';
+import { browserTimers, type Loop } from '../audio/scheduler';
 import { byId, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
-import { k484PlayMidi } from '../views/neck-player';
+import { k484PlayMidi, k484ScheduleMidi } from '../views/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
@@ -18,7 +20,7 @@ import { clickBlip } from './click-blip';
 import {
   K486_BPMS, K486_DIRECTIONS, K486_HELPS, K486_INPUTS, K486_KEY, K486_LISTEN_MUTE_MS, K486_SHAPES, K486_STABLE_NEEDED,
   K486_TOUCH_MUTE_MS, k486Advance, k486Clean, k486Defaults, k486Hear, k486NewRun, k486Next, k486Notes, k486Order,
-  k486Practised, k486Touch, type K486Direction, type K486Note, type K486Record,
+  k486Practised, k486Touch, type K486Direction, type K486Record,
 } from './pentatonic-model';
 import { toneLine } from './tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
@@ -43,14 +45,12 @@ let record: K486Record = k486Defaults();
 const run = k486NewRun();
 const mic = micOwner('k486MicStart', 'k486MicStop');
 let beat = 0;
-let demoTimer: ReturnType<typeof setTimeout> | null = null;
-let demoOn = false;
+let demo: Loop | null = null;
 
 const say = toneLine('k486Feedback');
 const shown = (): boolean => k488WorkshopVisible('penta');
 const noteName = (note: K485Position): string => k484NoteLabel(positionMidi(note));
 const same = (a: K485Position, b: K485Position): boolean => a.string === b.string && a.fret === b.fret;
-const beatMs = (): number => 60000 / record.bpm;
 
 // The pulse clicks on the shared context's clock, a little ahead; the dots follow when each click sounds.
 const pulse = new Metronome(
@@ -185,7 +185,7 @@ function touch(p: K485Position): void {
 }
 
 export function k486HearPitch(hz: number): void {
-  if (!hearing(mic) || record.input !== 'mic' || demoOn || !shown()) return;
+  if (!hearing(mic) || record.input !== 'mic' || demo !== null || !shown()) return;
   const next = k486Next(record, run);
   const heard = k486Hear(record, run, hz, performance.now());
   if (heard.kind === 'confirmed') advance(`✓ ${noteName(next)} reconnu au micro.`);
@@ -237,39 +237,47 @@ function startBeat(): void {
 }
 
 export function k486StopDemo(): boolean {
-  const was = demoOn;
-  if (demoTimer !== null) clearTimeout(demoTimer);
-  demoTimer = null;
-  demoOn = false;
+  const was = demo !== null;
+  demo?.cancel();
+  demo = null;
   const button = byId('k486ListenScale');
   if (button) button.textContent = '♫ Écouter toute la position';
   return was;
 }
+registerPlayerStop(k486StopDemo);
 
-function demoStep(order: readonly K486Note[], i: number): void {
-  demoTimer = null;
-  if (!shown() || i >= order.length) {
-    k486StopDemo();
-    return;
-  }
-  const note = order[i];
-  if (!k484PlayMidi(note.midi)) {
-    k486StopDemo();
-    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
-    return;
-  }
-  say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`);
-  demoTimer = setTimeout(() => demoStep(order, i + 1), beatMs());
-}
-
+/** The position note by note, one a beat, on the shared context's clock; the line names each as it sounds. */
 function toggleDemo(): void {
   if (k486StopDemo()) {
     say('Démonstration arrêtée.');
     return;
   }
-  demoOn = true;
+  const ctx = audio();
+  if (!ctx) {
+    say('Lecture impossible : vérifie la sortie audio de ton appareil.', 'warn');
+    return;
+  }
+  const order = k486Order(record.pos, record.direction);
+  const beat = 60 / record.bpm;
+  const cues = order.map((note, i) => ({ time: i * beat, note, i }));
   byId('k486ListenScale')!.textContent = '■ Arrêter la démonstration';
-  demoStep(k486Order(record.pos, record.direction), 0);
+  // The notes first, then the start time: their synthesis takes time.
+  const preparing = prepareVoices(ctx, cues.map(({ time, note }) => ({ time, midi: note.midi })), browserTimers);
+  demo = playTimeline({
+    clock: ctx,
+    cues,
+    length: order.length * beat,
+    sound: ({ note }, when) => k484ScheduleMidi(ctx, note.midi, when),
+    reached: ({ note, i }) => say(`♫ Démonstration ${i + 1}/${order.length} : ${noteName(note)} · corde ${note.string + 1}, case ${note.fret}.`),
+    check: () => {
+      if (shown()) return true;
+      k486StopDemo();
+      return false;
+    },
+    ended: k486StopDemo,
+    preparing,
+    timers: browserTimers,
+  });
 }
 
 /** Everything the workshop runs: left, hidden or unloaded, it falls silent. */

@@ -4,8 +4,14 @@ import { loadShippedConfig } from '../theory/config-fixture';
 const played: { midi: number; when: number; volume: number }[] = [];
 let context: { currentTime: number } | null = { currentTime: 2 };
 vi.mock('../audio/context', () => ({ audio: () => context }));
+const prepared: number[] = [];
 vi.mock('../audio/guitar', () => ({
   guitarSampleNote: (_ctx: unknown, midi: number, when: number, volume: number) => played.push({ midi, when, volume }),
+  // Synthesis takes time: the clock moves on while a note is made.
+  prepareGuitarNote: (ctx: { currentTime: number }, midi: number) => {
+    prepared.push(midi);
+    ctx.currentTime += 0.05;
+  },
 }));
 
 const { k484Arpeggiate, k484PlayMidi } = await import('./neck-player');
@@ -18,21 +24,24 @@ afterAll(() => vi.unstubAllGlobals());
 
 beforeEach(() => {
   played.length = 0;
+  prepared.length = 0;
   context = { currentTime: 2 };
   info.textContent = '';
 });
 
 describe('neck player', () => {
-  it('plays a note 25 ms after now plus the delay, at the default level', () => {
+  it('makes the note, then plays it 25 ms after the clock plus the delay, at the default level', () => {
     expect(k484PlayMidi(64, 0.5)).toBe(true);
-    expect(played).toEqual([{ midi: 64, when: 2.525, volume: 0.19 }]);
+    expect(prepared).toEqual([64]);
+    expect(played).toEqual([{ midi: 64, when: expect.closeTo(2.575, 9), volume: 0.19 }]);
   });
 
-  it('plays Do majeur string by string: five notes 0.31 s apart, the low Mi muted', () => {
+  it('plays Do majeur string by string once every note is made: five notes 0.31 s apart, the low Mi muted', () => {
     registerNeck('fretboard', { chord: () => ({ root: 0, quality: 'maj' }) });
     k484Arpeggiate('fretboard');
+    expect(prepared).toEqual([48, 52, 55, 60, 64]);
     expect(played.map((n) => n.midi)).toEqual([48, 52, 55, 60, 64]);
-    played.forEach((n, i) => expect(n.when).toBeCloseTo(2.025 + 0.31 * i, 9));
+    played.forEach((n, i) => expect(n.when).toBeCloseTo(2.275 + 0.31 * i, 9));
     expect(info.textContent).toEqual('Do · C : 5 cordes jouées l’une après l’autre.');
   });
 

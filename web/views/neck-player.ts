@@ -1,7 +1,7 @@
 // The necks' player: single notes and a chord string by string, through the guitar voice on the
 // shared context.
 import { audio } from '../audio/context';
-import { guitarSampleNote } from '../audio/guitar';
+import { guitarSampleNote, prepareGuitarNote } from '../audio/guitar';
 import { statusLine } from '../core/dom';
 import { exposeForTests } from '../core/test-hooks';
 import { capo } from '../theory/capo';
@@ -18,18 +18,32 @@ exposeForTests('neckPlayer', {
   last: () => lastScheduled && { midi: lastScheduled.midi, when: lastScheduled.when, state: lastScheduled.ctx.state },
 });
 
-/** Plays one note `delay` seconds from now; false when no audio context can be had. */
-export function k484PlayMidi(midi: number, delay = 0, level = 0.19): boolean {
-  let ctx: AudioContext | null;
+/** The neck's note level. */
+export const NECK_LEVEL = 0.19;
+
+function neckContext(): AudioContext | null {
   try {
-    ctx = audio();
+    return audio();
   } catch {
-    return false;
+    return null;
   }
-  if (!ctx) return false;
-  const when = ctx.currentTime + LEAD + delay;
+}
+
+/** Schedules one note at `when` on the context's clock. */
+export function k484ScheduleMidi(ctx: AudioContext, midi: number, when: number, level = NECK_LEVEL): void {
   guitarSampleNote(ctx, midi, when, level);
   lastScheduled = { midi, when, ctx };
+}
+
+/**
+ * Plays one note `delay` seconds from now; false when no audio context can be had. The note is made
+ * before "now" is read: its synthesis takes time.
+ */
+export function k484PlayMidi(midi: number, delay = 0, level = NECK_LEVEL): boolean {
+  const ctx = neckContext();
+  if (!ctx) return false;
+  prepareGuitarNote(ctx, midi);
+  k484ScheduleMidi(ctx, midi, ctx.currentTime + LEAD + delay, level);
   return true;
 }
 
@@ -45,9 +59,14 @@ export function k484Arpeggiate(target: NeckTarget): void {
     say('Aucune position de cet accord n’est disponible.');
     return;
   }
-  if (!notes.every((midi, n) => k484PlayMidi(midi, ARPEGGIO_GAP * n))) {
+  const ctx = neckContext();
+  if (!ctx) {
     say('Audio indisponible dans ce navigateur.');
     return;
   }
+  // Every note made before the start is read, so synthesis neither delays nor stretches the arpeggio.
+  for (const midi of notes) prepareGuitarNote(ctx, midi);
+  const start = ctx.currentTime + LEAD;
+  notes.forEach((midi, n) => k484ScheduleMidi(ctx, midi, start + ARPEGGIO_GAP * n));
   say(`${chordName(chord)} : ${notes.length} cordes jouées l’une après l’autre.`);
 }
