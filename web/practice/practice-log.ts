@@ -1,6 +1,6 @@
 // The practice log: finished guided sessions and chord-change drills, cleaned entry by entry on load
 // and on restore, kept newest last and cut to its limits; and the speed trainer's last settings.
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 import { cleanLadder, DEFAULT_LADDER, type SpeedLadder } from './speed-ladder';
 export const PRACTICE_STORE = 'vonka.practice.v1';
 export const SESSIONS_MAX = 80;
