@@ -46,7 +46,8 @@ const LADDER_FIELDS: Record<keyof SpeedLadder, string> = {
 const LADDER_KEYS = Object.keys(LADDER_FIELDS) as (keyof SpeedLadder)[];
 
 function fieldLadder(): SpeedLadder {
-  return readLadder(...(LADDER_KEYS.map((key) => field(LADDER_FIELDS[key])) as [string, string, string, string]));
+  const [start, target, step, bars] = LADDER_KEYS.map((key) => field(LADDER_FIELDS[key]));
+  return readLadder(start, target, step, bars);
 }
 
 function showLadder(ladder: SpeedLadder): void {
