@@ -1,13 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { audioClockFollowsPage } from './audio-clock';
-import { goSidebar, openApp, recordLooks, useApp } from './harness';
+import { goSidebar, openApp, recordLooks, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 
 async function reopen(page: Page): Promise<void> {
-  await page.reload();
-  await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+  await reloadApp(page);
   await goSidebar(page, 'coach');
 }
 
