@@ -1,7 +1,8 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { audioClockFollowsPage } from './audio-clock';
+import { goSidebar, openApp, recordLooks, useApp } from './harness';
 
 // A riff with notes on the high string, so that a solo can be inserted.
 const RIFF = {
@@ -108,8 +109,51 @@ describe('Song arranger', () => {
     expect(await card(page, 0).locator('.arr32-solo-line').textContent()).toEqual('♫ Solo associé : Riff test · 8 notes/colonnes.');
   });
 
+  it('counts in one bar when the shared toggle is on, and a stop during the count-in stops everything', async () => {
+    const { page } = app;
+    await audioClockFollowsPage(page);
+    await openArranger(page);
+    const toggle = '#arr32Workspace [data-count-in]';
+    expect(await page.isChecked(toggle)).toBe(false);
+    await page.check(toggle);
+    expect(await page.evaluate(() => localStorage.getItem('vonka.countin'))).toBe('true');
+    await goSidebar(page, 'settings');
+    expect(await page.isChecked('#k49SettingsWorkspace [data-count-in]')).toBe(true);
+    await openArranger(page);
+
+    const looks = await recordLooks(page, '#arr32Workspace', () => ({
+      status: document.getElementById('arr32Status')?.textContent ?? '',
+      progress: (document.getElementById('arr32Progress') as HTMLProgressElement).value,
+      playing: document.querySelectorAll('#arr32Timeline .arr32-block.playing').length,
+    }));
+    // The demo at 100 BPM: the count-in lasts 2.4 s; time moves only as the test runs it.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    await page.click('#arr32Play');
+    await page.clock.runFor(2300);
+    expect(await status(page)).toBe('▶ Décompte avant la lecture…');
+    await page.clock.runFor(400);
+    expect(await status(page)).toBe('▶ Lecture en cours · mesure 1 / 10 · 100 BPM');
+    await page.click('#arr32Stop');
+    const seen = await looks();
+    expect([...new Set(seen.map((look) => look.status))]).toEqual([
+      'Prêt. Ajoute une section ou importe une progression.', '▶ Décompte avant la lecture…', '▶ Lecture en cours · mesure 1 / 10 · 100 BPM', '■ Lecture arrêtée.',
+    ]);
+    // Neither the progress nor the section moves before the first real beat.
+    expect(seen.filter((look) => look.status.startsWith('▶ Décompte')).every((look) => look.progress === 0 && look.playing === 0)).toBe(true);
+
+    await page.click('#arr32Play');
+    await page.clock.runFor(1200);
+    await page.click('#arr32Stop');
+    await page.clock.runFor(5000);
+    expect(await status(page)).toBe('■ Lecture arrêtée.');
+    expect((await looks()).filter((look) => /mesure/.test(look.status)).length).toBe(seen.filter((look) => /mesure/.test(look.status)).length);
+    expect(await page.evaluate(() => (window as unknown as { vonkaTest: { arr32State: { playing: boolean; ctx: unknown } } }).vonkaTest.arr32State))
+      .toMatchObject({ playing: false, ctx: null });
+  });
+
   it('asks before an import replaces the timeline, stops when left or at the end, and keeps an emptied timeline empty', async () => {
     const { page } = app;
+    await audioClockFollowsPage(page);
     await openArranger(page);
     await goSidebar(page, 'studio');
     await page.click('#k497HarmonyGroup > summary');
@@ -133,8 +177,11 @@ describe('Song arranger', () => {
     // Leaving the workspace stops playback.
     await page.fill('#arr32Bpm', '200');
     await page.press('#arr32Bpm', 'Enter');
+    // From here the song moves only as far as the test runs time.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     await page.click('#arr32Play');
-    await expect.poll(() => status(page)).toMatch(/^▶ Lecture en cours/);
+    await page.clock.runFor(300);
+    expect(await status(page)).toMatch(/^▶ Lecture en cours/);
     await page.click('#arr32Writer');
     await page.locator('#songwriterWorkspace').waitFor({ state: 'visible' });
     expect(await page.evaluate(() => (window as unknown as { vonkaTest: { arr32State: { playing: boolean } } }).vonkaTest.arr32State.playing)).toBe(false);
@@ -143,8 +190,10 @@ describe('Song arranger', () => {
 
     // A short song plays to its end by itself.
     await page.click('#arr32Play');
-    await expect.poll(() => status(page)).toBe('✓ Morceau terminé.');
+    await page.clock.runFor(3000);
+    expect(await status(page)).toBe('✓ Morceau terminé.');
     expect(await page.isDisabled('#arr32Play')).toBe(false);
+    await page.clock.resume();
 
     page.once('dialog', (dialog) => void dialog.accept());
     await card(page, 0).getByRole('button', { name: 'Supprimer la section' }).click();

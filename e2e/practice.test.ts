@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, reloadApp, useApp } from './harness';
+import { audioClockFollowsPage } from './audio-clock';
+import { goSidebar, openApp, recordLooks, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 
@@ -42,6 +43,49 @@ describe('practice center', () => {
     await page.waitForSelector('#metroBeats .now');
     await goSidebar(page, 'home');
     expect(await text(page, 'metroDetail')).toBe('Métronome arrêté');
+  });
+
+  it('climbs by itself with the speed trainer, shows the tempo and the next step, stops at the target, and keeps its fields', async () => {
+    const { page } = app;
+    await audioClockFollowsPage(page);
+    await openApp(page);
+    await goSidebar(page, 'coach');
+    expect(await Promise.all(['Start', 'Target', 'Step', 'Bars'].map((f) => page.inputValue(`#metroLadder${f}`)))).toEqual(['70', '110', '5', '4']);
+    const setField = async (id: string, value: string) => {
+      await page.fill(`#${id}`, value);
+      await page.press(`#${id}`, 'Enter');
+    };
+    // A target under the start is read as the start, and shown so.
+    await setField('metroLadderTarget', '30');
+    expect(await page.inputValue('#metroLadderTarget')).toBe('70');
+    await setField('metroLadderTarget', '80');
+    await setField('metroLadderBars', '2');
+    await page.check('#metroLadder');
+
+    const looks = await recordLooks(page, '#metronomePanel', () => ({
+      tempo: document.getElementById('metroStatus')?.textContent ?? '',
+      next: (document.getElementById('metroLadderNext')?.textContent ?? '').replace(/[\u00a0\u202f]/g, ' '),
+    }));
+    // Time moves only as the test runs it: a count-in bar at 70 BPM, two bars at 70, two at 75, then 80.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    await page.click('#metroStart');
+    await page.clock.runFor(24000);
+    expect((await looks()).slice(1)).toEqual([
+      { tempo: '70 BPM', next: 'Tempo actuel : 70 BPM · palier suivant : 75 BPM dans 2 mesures.' },
+      { tempo: '70 BPM', next: 'Tempo actuel : 70 BPM · palier suivant : 75 BPM dans 1 mesure.' },
+      { tempo: '75 BPM', next: 'Tempo actuel : 75 BPM · palier suivant : 80 BPM dans 2 mesures.' },
+      { tempo: '75 BPM', next: 'Tempo actuel : 75 BPM · palier suivant : 80 BPM dans 1 mesure.' },
+      { tempo: '80 BPM', next: 'Tempo visé atteint : 80 BPM.' },
+    ]);
+    expect(await text(page, 'metroDetail')).toMatch(/^Temps \d sur 4$/);
+    await page.click('#metroStop');
+    await page.clock.resume();
+
+    // The fields come back on the next visit.
+    await reopen(page);
+    expect(await Promise.all(['Start', 'Target', 'Step', 'Bars'].map((f) => page.inputValue(`#metroLadder${f}`)))).toEqual(['70', '80', '5', '2']);
+    const stored = JSON.parse((await page.evaluate(() => localStorage.getItem('vonka.practice.v1'))) ?? '{}');
+    expect(stored.ladder).toEqual({ start: 70, target: 80, step: 5, bars: 2 });
   });
 
   it('records a drill and a guided session that survive a reload', async () => {

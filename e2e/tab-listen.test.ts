@@ -33,6 +33,8 @@ interface AfterPass {
   result: string;
   tempo: string;
   record: string;
+  /** Practice passes counted in the statistics. */
+  passes: string;
   missed: string[];
 }
 
@@ -52,7 +54,7 @@ async function practiseAtTheMicrophone(page: Page): Promise<AfterPass> {
     const result = text('tab26ListenResult');
     if (!/Passage (propre|à reprendre)/.test(result)) return null;
     const missed = [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-missed')].map((node) => node.textContent ?? '');
-    return { result, tempo: text('tab26PlayTempo'), record: text('tab26StatClean'), missed };
+    return { result, tempo: text('tab26PlayTempo'), record: text('tab26StatClean'), passes: text('tab26StatLoops'), missed };
   }, null, { timeout: 60000 });
   const after = (await shown.jsonValue()) as AfterPass;
   return { ...after, result: spaced(after.result) };
@@ -74,7 +76,7 @@ describe('Tab Lab at the microphone', () => {
     const wav = join(dir, `${name.length}.wav`);
     passWav(wav, midis);
     const page = await app.open(microphone(wav));
-    expect(await practiseAtTheMicrophone(page)).toEqual({ result, tempo, record, missed });
+    expect(await practiseAtTheMicrophone(page)).toEqual({ result, tempo, record, passes: '1', missed });
     await page.click('#tab26Stop');
     await expect.poll(() => page.isDisabled('#tab26Practice')).toBe(false);
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');

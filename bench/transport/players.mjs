@@ -6,8 +6,9 @@
 // under 3.5 ms of lead was pushed to "as soon as possible" by its voice, or nearly: it is late (goal:
 // none). A player whose pass is shorter than the duration is started again at once (the picking model
 // plays two bars, each start on a fresh context).
+// The tab player and the arranger also play with the count-in on (see `countedIn`).
 // Usage: bash scripts/isolated.sh node bench/transport/players.mjs   (DURATION=20 for shorter passes; PLAYERS=tab,master to
-// choose among tab, master, penta, jam, pentaDemo, songs, riff)
+// choose among tab, master, penta, jam, pentaDemo, songs, riff, tab-countin, arranger-countin)
 import { openLauncherPage, PAGE_URL } from '../browser.mjs';
 
 const SECONDS = Number(process.env.DURATION ?? 60);
@@ -110,6 +111,72 @@ Object.assign(PLAYERS, {
   },
 });
 
+// Count-in: players started with the shared "Décompte avant la lecture" on, through their own toggle.
+// Every click must lie on the bar's grid of the audio clock (first click + i beats, accent on the first),
+// ahead of the clock (not late), and the playback's first sound exactly one bar after the first click.
+// `report` reads the clicks of every start and turns the setting off again for the passes that follow.
+const CLICK_HZ = { 1100: true, 780: false };
+const countedIn = (base, { label, workspace, beatSec }) => ({
+  ...base,
+  label,
+  async open(page) {
+    await base.open(page);
+    await page.check(`${workspace} [data-count-in]`);
+    await page.evaluate((hz) => {
+      // Per context: its clicks (a sine at a click's pitch) and its first other sound.
+      const contexts = new Map();
+      window.vonkaBenchCountIns = contexts;
+      for (const Node of [AudioBufferSourceNode, OscillatorNode]) {
+        const start = Node.prototype.start;
+        Node.prototype.start = function (when = 0, ...rest) {
+          const ctx = this.context;
+          if (ctx instanceof AudioContext) {
+            if (!contexts.has(ctx)) contexts.set(ctx, { clicks: [], first: null });
+            const record = contexts.get(ctx);
+            const click = this instanceof OscillatorNode && this.type === 'sine' && String(this.frequency.value) in hz;
+            if (click) record.clicks.push({ when, lead: when - ctx.currentTime, accent: hz[this.frequency.value] });
+            else record.first ??= when;
+          }
+          return start.call(this, when, ...rest);
+        };
+      }
+    }, CLICK_HZ);
+  },
+  async report(page) {
+    const records = await page.evaluate(() => [...window.vonkaBenchCountIns.values()]);
+    await page.uncheck(`${workspace} [data-count-in]`);
+    const whole = records.filter((r) => r.clicks.length === 4 && r.first !== null);
+    const clicks = records.flatMap((r) => r.clicks);
+    const late = clicks.filter((c) => c.lead < LATE).length;
+    const offGrid = Math.max(0, ...whole.flatMap((r) => r.clicks.map((c, i) => Math.abs(c.when - (r.clicks[0].when + i * beatSec)))));
+    // The first sound's own offset in its bar shows here (the tab player strums 8 ms a string from the low Mi).
+    const firstAfter = whole.map((r) => (r.first - (r.clicks[0].when + 4 * beatSec)) * 1000);
+    const accents = whole.every((r) => r.clicks.map((c) => c.accent).join() === 'true,false,false,false');
+    const us = (v) => (v * 1e6).toFixed(3);
+    return `    count-in: ${whole.length} whole of ${records.filter((r) => r.clicks.length).length}, ${clicks.length} clicks, ${late} late, `
+      + `earliest click lead ${(Math.min(...clicks.map((c) => c.lead)) * 1000).toFixed(1)} ms, off the beat grid ${us(offGrid)} µs, `
+      + `first sound after one bar ${[Math.min(...firstAfter), Math.max(...firstAfter)].map((v) => v.toFixed(3)).join('..')} ms, accent on beat 1 only: ${accents ? 'yes' : 'NO'}`;
+  },
+});
+Object.assign(PLAYERS, {
+  'tab-countin': countedIn(
+    { ...PLAYERS.tab, open: async (page) => { await sidebar(page, 'tab'); await page.locator('#tab26Workspace').waitFor({ state: 'visible' }); } },
+    { label: 'tab player, count-in (120 BPM)', workspace: '#tab26Workspace', beatSec: 0.5 },
+  ),
+  'arranger-countin': countedIn(
+    {
+      async open(page) {
+        await sidebar(page, 'arranger');
+        await page.locator('#arr32Workspace').waitFor({ state: 'visible' });
+      },
+      start: (page) => page.click('#arr32Play'),
+      running: (page) => page.isDisabled('#arr32Play'),
+      stop: (page) => page.click('#arr32Stop'),
+    },
+    { label: 'arranger demo, count-in (100 BPM)', workspace: '#arr32Workspace', beatSec: 0.6 },
+  ),
+});
+
 const chosen = (process.env.PLAYERS ?? Object.keys(PLAYERS).join(',')).split(',');
 
 const browser = await openLauncherPage(['--autoplay-policy=no-user-gesture-required']);
@@ -178,6 +245,7 @@ try {
       console.log(
         `  ${player.label.padEnd(33)} ${label.padEnd(20)} ${String(r.starts).padStart(6)} ${String(r.leads.length).padStart(7)} ${String(late).padStart(6)} ${fmt(r.leads[0] ?? NaN)} ${fmt(Math.min(...r.leads))}`,
       );
+      if (player.report) console.log(await player.report(page));
     }
   }
 } finally {

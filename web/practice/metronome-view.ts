@@ -4,6 +4,7 @@ import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { beatDetail, Metronome } from '../audio/metronome';
+import { practiceData, updatePractice } from './practice-store';
 import { ladderNextStep, ladderTempo, readLadder, type SpeedLadder } from './speed-ladder';
 import { readMeter, readTempo, stepTempo } from './tempo';
 
@@ -36,8 +37,31 @@ function ladderText(ladder: SpeedLadder, bar: number): string {
   return `Tempo actuel\u00a0: ${now} BPM · palier suivant\u00a0: ${next.tempo} BPM dans ${bars}.`;
 }
 
+const LADDER_FIELDS: Record<keyof SpeedLadder, string> = {
+  start: 'metroLadderStart',
+  target: 'metroLadderTarget',
+  step: 'metroLadderStep',
+  bars: 'metroLadderBars',
+};
+const LADDER_KEYS = Object.keys(LADDER_FIELDS) as (keyof SpeedLadder)[];
+
 function fieldLadder(): SpeedLadder {
-  return readLadder(field('metroLadderStart'), field('metroLadderTarget'), field('metroLadderStep'), field('metroLadderBars'));
+  const [start, target, step, bars] = LADDER_KEYS.map((key) => field(LADDER_FIELDS[key]));
+  return readLadder(start, target, step, bars);
+}
+
+function showLadder(ladder: SpeedLadder): void {
+  for (const key of LADDER_KEYS) {
+    const input = byId<HTMLInputElement>(LADDER_FIELDS[key]);
+    if (input) input.value = String(ladder[key]);
+  }
+}
+
+/** The fields as the trainer reads them, shown and kept for the next visit. */
+function keepLadder(): void {
+  const ladder = fieldLadder();
+  showLadder(ladder);
+  updatePractice({ ...practiceData, ladder });
 }
 
 const ladderChosen = (): boolean => byId<HTMLInputElement>('metroLadder')?.checked ?? false;
@@ -113,9 +137,11 @@ export function wireMetronome(): void {
   byId('metroPlus')?.addEventListener('click', () => metroTempoChange(5));
   byId('metroBpm')?.addEventListener('change', () => metroTempoChange(0));
   byId('metroMeter')?.addEventListener('change', metroStop);
+  showLadder(practiceData.ladder);
   // A ladder changed while it climbs starts again from its new start.
-  for (const id of ['metroLadder', 'metroLadderStart', 'metroLadderTarget', 'metroLadderStep', 'metroLadderBars']) {
+  for (const id of ['metroLadder', ...Object.values(LADDER_FIELDS)]) {
     byId(id)?.addEventListener('change', () => {
+      if (id !== 'metroLadder') keepLadder();
       if (metro.active) metroStart();
     });
   }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import {
-  cleanPracticeLog, DRILLS_MAX, practiceExportPayload, SESSIONS_MAX, withDrill, withSession,
-  type DrillResult, type PracticeLog, type SessionResult,
+  cleanPracticeLog, DRILLS_MAX, emptyPracticeLog, practiceExportPayload, SESSIONS_MAX, withDrill, withSession,
+  type DrillResult, type PracticeHistory, type SessionResult,
 } from './practice-log';
 import { historyLines, practiceStats } from './practice-stats';
 
@@ -14,7 +14,7 @@ const drill = (success: number, bpm: number): DrillResult => ({ date: '2026-03-0
 describe('practice log cleaning', () => {
   it.each([
     ['not an object', 'x'], ['a list', []], ['null', null],
-  ])('%s reads as an empty log', (_, raw) => expect(cleanPracticeLog(raw)).toEqual({ sessions: [], drills: [] }));
+  ])('%s reads as an empty log', (_, raw) => expect(cleanPracticeLog(raw)).toEqual(emptyPracticeLog()));
 
   it('drops failing entries one by one and unknown keys, keeps unchecked fields as text', () => {
     const log = cleanPracticeLog({
@@ -29,6 +29,7 @@ describe('practice log cleaning', () => {
     expect(log).toEqual({
       sessions: [session(3.5), { date: '', level: 'expert', planned: 10, minutes: 1, completed: true }],
       drills: [drill(4, 90), { date: '', success: 0, bpm: 70, duration: 0 }],
+      ladder: { start: 70, target: 110, step: 5, bars: 4 },
     });
   });
 
@@ -46,9 +47,22 @@ describe('practice log cleaning', () => {
   });
 });
 
+describe('the speed trainer kept in the log', () => {
+  it.each([
+    ['kept as it was', { start: 72, target: 104, step: 4, bars: 2 }, { start: 72, target: 104, step: 4, bars: 2 }],
+    ['missing: the first-visit fields', undefined, { start: 70, target: 110, step: 5, bars: 4 }],
+    ['a missing field takes its first-visit value', { start: 60, bars: 8 }, { start: 60, target: 110, step: 5, bars: 8 }],
+    ['out of bounds, fractions and text, as the fields read them', { start: 10, target: '999', step: 2.6, bars: 500 }, { start: 40, target: 240, step: 3, bars: 64 }],
+    ['a target under the start, no step, bars not a number', { start: 120, target: 90, step: 0, bars: 'x' }, { start: 120, target: 120, step: 5, bars: 4 }],
+    ['not a record', [90, 100], { start: 70, target: 110, step: 5, bars: 4 }],
+  ])('%s', (_, ladder, kept) => {
+    expect(cleanPracticeLog({ sessions: [], drills: [], ladder }).ladder).toEqual(kept);
+  });
+});
+
 describe('progress summary', () => {
   it('shows dashes with no drill, and ignores drills under four successes for the best tempo', () => {
-    const empty: PracticeLog = { sessions: [], drills: [] };
+    const empty: PracticeHistory = { sessions: [], drills: [] };
     expect(practiceStats(empty, 0, 32)).toEqual({ sessions: '0', minutes: '0', chords: '0/32', best: '—', bestBpm: '—' });
     expect(practiceStats({ sessions: [], drills: [drill(3, 200), drill(2, 90)] }, 5, 32))
       .toMatchObject({ chords: '5/32', best: '3', bestBpm: '—' });

@@ -1,6 +1,7 @@
 // The practice log: finished guided sessions and chord-change drills, cleaned entry by entry on load
-// and on restore, kept newest last and cut to its limits.
+// and on restore, kept newest last and cut to its limits; and the speed trainer's last settings.
 import { isRecord } from '../core/coerce';
+import { cleanLadder, DEFAULT_LADDER, type SpeedLadder } from './speed-ladder';
 export const PRACTICE_STORE = 'vonka.practice.v1';
 export const SESSIONS_MAX = 80;
 export const DRILLS_MAX = 120;
@@ -26,9 +27,14 @@ export interface DrillResult {
 export interface PracticeLog {
   sessions: SessionResult[];
   drills: DrillResult[];
+  /** The speed trainer's fields, as the learner last left them. */
+  ladder: SpeedLadder;
 }
 
-export const emptyPracticeLog = (): PracticeLog => ({ sessions: [], drills: [] });
+/** What the statistics and the export read. */
+export type PracticeHistory = Pick<PracticeLog, 'sessions' | 'drills'>;
+
+export const emptyPracticeLog = (): PracticeLog => ({ sessions: [], drills: [], ladder: { ...DEFAULT_LADDER } });
 
 const finite = (value: unknown): value is number => typeof value === 'number' && Number.isFinite(value);
 
@@ -66,6 +72,7 @@ export function cleanPracticeLog(raw: unknown): PracticeLog {
   return {
     sessions: cleanList(raw.sessions, cleanSession, SESSIONS_MAX),
     drills: cleanList(raw.drills, cleanDrill, DRILLS_MAX),
+    ladder: cleanLadder(raw.ladder),
   };
 }
 
@@ -78,7 +85,7 @@ export function withDrill(log: PracticeLog, result: DrillResult): PracticeLog {
 }
 
 /** The "VonkaPractice" export, fields in file order. */
-export function practiceExportPayload(log: PracticeLog, mastered: readonly number[], now: Date): Record<string, unknown> {
+export function practiceExportPayload(log: PracticeHistory, mastered: readonly number[], now: Date): Record<string, unknown> {
   return {
     format: 'VonkaPractice',
     version: 1,

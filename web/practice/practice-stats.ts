@@ -1,5 +1,5 @@
 // The progress summary and the session history, as the texts the panel shows.
-import type { PracticeLog } from './practice-log';
+import type { PracticeHistory } from './practice-log';
 import { levelLabel } from './sessions';
 
 const HISTORY_MAX = 15;
@@ -14,7 +14,7 @@ export interface PracticeStats {
   bestBpm: string;
 }
 
-export function practiceStats(log: PracticeLog, mastered: number, lessons: number): PracticeStats {
+export function practiceStats(log: PracticeHistory, mastered: number, lessons: number): PracticeStats {
   const minutes = log.sessions.reduce((sum, s) => sum + s.minutes, 0);
   const counted = log.drills.filter((d) => d.success >= BEST_BPM_MIN_SUCCESS);
   return {
@@ -34,7 +34,7 @@ function shortDate(iso: string): string {
 const decimalComma = (value: number, digits: number): string => value.toFixed(digits).replace('.', ',');
 
 /** The newest sessions first, one line each. */
-export function historyLines(log: PracticeLog): string[] {
+export function historyLines(log: PracticeHistory): string[] {
   return log.sessions
     .slice(-HISTORY_MAX)
     .reverse()

@@ -1,5 +1,6 @@
 // The speed trainer's ladder: the metronome starts at one tempo and climbs a step every few bars until
 // it reaches the target. Pure: a bar number in, a tempo out.
+import { isRecord } from '../core/coerce';
 import { clamp } from '../core/numbers';
 import { TEMPO_MAX, TEMPO_MIN } from './tempo';
 
@@ -12,6 +13,9 @@ export interface SpeedLadder {
   bars: number;
 }
 
+/** The fields' values on a first visit. */
+export const DEFAULT_LADDER: SpeedLadder = { start: 70, target: 110, step: 5, bars: 4 };
+
 const STEP_MAX = 40;
 const BARS_MAX = 64;
 
@@ -21,7 +25,7 @@ const whole = (value: unknown, low: number, high: number, fallback: number): num
 };
 
 /** The ladder read from its fields: tempos within the metronome's bounds, a target never below the start. */
-export function readLadder(start: string, target: string, step: string, bars: string): SpeedLadder {
+export function readLadder(start: unknown, target: unknown, step: unknown, bars: unknown): SpeedLadder {
   const from = whole(start, TEMPO_MIN, TEMPO_MAX, 80);
   return {
     start: from,
@@ -42,4 +46,11 @@ export function ladderNextStep(ladder: SpeedLadder, bar: number): { tempo: numbe
   if (now >= ladder.target) return null;
   const steps = Math.floor(Math.max(0, bar) / ladder.bars) + 1;
   return { tempo: ladderTempo(ladder, steps * ladder.bars), inBars: steps * ladder.bars - Math.max(0, bar) };
+}
+
+/** The stored ladder: a missing field takes its first-visit value, a bad one is read as the field would read it. */
+export function cleanLadder(raw: unknown): SpeedLadder {
+  const stored = isRecord(raw) ? raw : {};
+  const field = (key: keyof SpeedLadder) => stored[key] ?? DEFAULT_LADDER[key];
+  return readLadder(field('start'), field('target'), field('step'), field('bars'));
 }

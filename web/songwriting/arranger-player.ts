@@ -1,6 +1,7 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
 // Playback is one look-ahead loop over the event list; the export goes through the offline renderer.
 import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
+import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from '../audio/count-in';
 import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
 import { MIDI_TYPE } from '../audio/midi-export';
 import { midiFileBytes } from '../audio/midi-song';
@@ -43,6 +44,10 @@ export const arr32State = {
   timer: null as Loop | null,
   events: [] as Arr32Event[],
   cursor: 0,
+  /** The count-in's clicks, before `start`; none without a count-in. */
+  clicks: [] as CountClick[],
+  clickCursor: 0,
+  /** The first real beat, after any count-in. */
   start: 0,
   beatSec: 0.6,
   bars: 0,
@@ -90,6 +95,7 @@ function tick(): void {
   if (!s.playing || !ctx) return;
   const now = ctx.currentTime;
   try {
+    s.clickCursor = scheduleAhead(s.clicks, s.clickCursor, (click) => click.time, now + SCHEDULE_HORIZON, (click, time) => clickSound(ctx, time, click.accent));
     s.cursor = scheduleAhead(s.events, s.cursor, (event) => s.start + event.beat * s.beatSec, now + SCHEDULE_HORIZON, (event, time) =>
       arr32Schedule(ctx, event, time, s.beatSec, arr32Project));
   } catch (error) {
@@ -97,7 +103,9 @@ function tick(): void {
     view?.status(`Erreur audio : ${frenchError(error)}`);
     return;
   }
-  const elapsed = Math.max(0, (now - s.start) / s.beatSec);
+  // The displays start counting at the first real beat.
+  if (now < s.start) return view?.status('▶ Décompte avant la lecture…');
+  const elapsed = (now - s.start) / s.beatSec;
   const bars = Math.ceil(s.bars);
   const bar = Math.min(bars - 1, Math.max(0, Math.floor(elapsed / 4)));
   view?.progress(Math.min(1, elapsed / s.beats));
@@ -117,9 +125,13 @@ export function arr32Play(): void {
   if (!audioContextClass()) return view?.status('Audio Web indisponible.');
   try {
     const ctx = vonkaNewAudioContext({ workspace: 'arranger' });
+    const beatSec = 60 / arr32Project.bpm;
+    const first = ctx.currentTime + START_DELAY;
+    const clicks = countInChosen() ? countInClicks(first, beatSec) : [];
     Object.assign(arr32State, {
-      playing: true, ctx, events: plan.events, cursor: 0, start: ctx.currentTime + START_DELAY,
-      beatSec: 60 / arr32Project.bpm, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
+      playing: true, ctx, events: plan.events, cursor: 0, clicks, clickCursor: 0,
+      start: first + (clicks.length ? COUNT_IN_BEATS * beatSec : 0),
+      beatSec, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
     });
     view?.playing(true);
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
