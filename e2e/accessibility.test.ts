@@ -45,22 +45,17 @@ async function fillComposer(page: Page): Promise<void> {
   for (let i = 0; i < 3; i += 1) await page.locator('#k497KeyChords .k497-chip').nth(i).click();
 }
 
-// The Tab Lab editor's grid and fret palette are being rebuilt as a grid with gridcells elsewhere;
-// until that lands, their cells are left out of both checks.
-const PENDING = ['#tab26Grid', '#k498FretPalette'];
-
 /** Critical and serious violations, one line each: the rule and the element. `rules` narrows the audit. */
 async function axeViolations(page: Page, rules?: string[]): Promise<string[]> {
-  return page.evaluate(async ({ rules, pending }) => {
+  return page.evaluate(async (rules) => {
     type Result = { violations: { id: string; impact: string; nodes: { target: string[] }[] }[] };
     const axe = (window as unknown as { axe: { run(c: object, o: object): Promise<Result> } }).axe;
-    const context = { exclude: pending.filter((s) => document.querySelector(s)).map((s) => [s]) };
     const options = { resultTypes: ['violations'], ...(rules ? { runOnly: { type: 'rule', values: rules } } : {}) };
-    const { violations } = await axe.run(context, options);
+    const { violations } = await axe.run(document, options);
     return violations
       .filter((v) => v.impact === 'critical' || v.impact === 'serious')
       .flatMap((v) => v.nodes.map((n) => `${v.id} ${n.target.join(' ')}`));
-  }, { rules, pending: PENDING });
+  }, rules);
 }
 
 /**
@@ -68,7 +63,7 @@ async function axeViolations(page: Page, rules?: string[]): Promise<string[]> {
  * starts. Letters and digits only, as speech sees them.
  */
 async function namesNotStartingWithText(page: Page): Promise<string[]> {
-  return page.evaluate((pending) => {
+  return page.evaluate(() => {
     const words = (s: string) => s.toLocaleLowerCase('fr').normalize('NFC').replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
     const CONTROLS = ['button', 'a', 'link', 'tab', 'checkbox', 'radio', 'menuitem', 'switch', 'option', 'gridcell'];
     /** What the eye reads: a picture inside an HTML control (a chord diagram) is not read as words. */
@@ -83,7 +78,7 @@ async function namesNotStartingWithText(page: Page): Promise<string[]> {
     const out: string[] = [];
     for (const node of document.querySelectorAll<HTMLElement | SVGElement>('[aria-label]')) {
       const role = node.getAttribute('role') ?? node.tagName.toLowerCase();
-      if (!CONTROLS.includes(role) || pending.some((s) => node.closest(s))) continue;
+      if (!CONTROLS.includes(role)) continue;
       if (!(node as HTMLElement).checkVisibility?.()) continue;
       const text = words(shown(node));
       if (!text) continue;
@@ -91,7 +86,7 @@ async function namesNotStartingWithText(page: Page): Promise<string[]> {
       if (!`${name} `.startsWith(`${text} `)) out.push(`"${node.getAttribute('aria-label')}" / "${shown(node).trim()}"`);
     }
     return out;
-  }, PENDING);
+  });
 }
 
 /**
