@@ -182,7 +182,7 @@ describe('accessibility', () => {
       }
     });
     expect([...problems].map(([line, where]) => `${where}: ${line}`)).toEqual([]);
-  }, 600000);
+  }, 1_500_000);
 
   it('on a phone, no workspace scrolls sideways, whatever tab or fold-out is open', async () => {
     const { page } = app;

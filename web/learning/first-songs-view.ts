@@ -226,9 +226,11 @@ function sendToComposer(): void {
   setTempoField(record.tempo);
   announceComposerChange('reset');
   showWorkspace('studio');
-  statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
+  // The title is read in English, the sentence around it in French.
+  const saved = byId('saveStatus');
+  if (saved) fill(saved, ['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
     ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
-    : ''}`);
+    : ''}`]);
 }
 
 function markWorked(): void {
