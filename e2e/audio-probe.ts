@@ -6,7 +6,7 @@ import { guitarSampleNote } from '../web/audio/guitar';
 import { renderPlanOffline } from '../web/audio/offline-render';
 import { k33BuildRhythmEvents } from '../web/audio/rhythm-events';
 import { cleanRhythmSettings } from '../web/audio/rhythm-settings';
-import { setConfig, type Config } from '../web/shell/config';
+import { setConfig, type Config } from '../web/core/config';
 
 const E_MAJOR = [40, 47, 52, 56, 59, 64];
 

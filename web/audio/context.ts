@@ -1,6 +1,6 @@
 // Every live audio context of the page is made here, so the chosen output device reaches all of them.
-import { statusLine } from '../shell/dom';
-import { readRaw } from '../shell/storage';
+import { statusLine } from '../core/dom';
+import { readRaw } from '../core/storage';
 
 export const OUTPUT_KEY = 'vonka.audio.output';
 

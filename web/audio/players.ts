@@ -1,5 +1,6 @@
 // Every player registers how it stops; the global stop ends them all, so quitting, navigation and
 // starting another player never leave sound running.
+import { capoChanging } from '../theory/capo';
 import { closeSharedContext } from './context';
 
 const stops: (() => void)[] = [];
@@ -19,3 +20,5 @@ export function stop(): void {
   }
   closeSharedContext();
 }
+
+capoChanging.add(stop);

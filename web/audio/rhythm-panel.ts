@@ -1,9 +1,9 @@
 // The composer's rhythm panel: style, parts, volume and tempo, the pattern of one bar lit in step
 // with the transport, and its play, stop and try buttons.
 import './rhythm-panel.css';
-import { C } from '../shell/config';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { hookList } from '../shell/hooks';
+import { C } from '../core/config';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
 import { stop } from './players';
 import { rhythmSettings, readRestDrums, writeRestDrums } from './rhythm-settings';
 import { RHYTHM, rhythmStyle } from './rhythm-styles';

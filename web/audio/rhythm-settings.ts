@@ -1,7 +1,7 @@
 // The accompaniment settings, read from the controls when a playback or an export starts.
-import { numberOf } from '../shell/coerce';
-import { byId } from '../shell/dom';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { numberOf } from '../core/coerce';
+import { byId } from '../core/dom';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
 import { rhythmStyleKey, type RhythmStyleKey } from './rhythm-styles';
 

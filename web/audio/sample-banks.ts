@@ -1,7 +1,7 @@
 // The three recorded-guitar banks in memory: loading files into them, restoring them from IndexedDB,
 // and the note the guitar voice plays for a pitch.
-import { statusLine } from '../shell/dom';
-import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
+import { statusLine } from '../core/dom';
+import { FILE_LIMITS, fileTooBig } from '../core/file-limits';
 import { isBankKey, nearestNote, preferredLayer, REAL_BANK_KEYS, type BankKey } from './bank-choice';
 import { isSfzFileName, planBankFiles } from './bank-files';
 import { bankStatusText } from './bank-texts';

@@ -1,7 +1,7 @@
 // The page's single player of timed chord lists. It builds the accompaniment plan once, then a
 // look-ahead loop places each event on the shared context's clock and marks the entry being played.
-import { hookList } from '../shell/hooks';
-import { exposeForTests } from '../shell/test-hooks';
+import { hookList } from '../core/hooks';
+import { exposeForTests } from '../core/test-hooks';
 import type { Span } from '../theory/timed';
 import { audio } from './context';
 import { registerPlayerStop, stop } from './players';
@@ -11,7 +11,7 @@ import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from './count-in';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
 

@@ -5,12 +5,12 @@ import './studio.css';
 import { stop } from '../audio/players';
 import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
-import type { Mode } from '../shell/config';
-import { byId } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
-import { libraryRedraw } from '../theory/library-selectors';
-import { fillNoteOptions } from '../theory/note-options';
+import type { Mode } from '../core/config';
+import { byId } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { registerChordCount, registerEnter } from '../core/workspace-hooks';
+import { libraryRedraw } from '../views/library-selectors';
+import { fillNoteOptions } from '../views/note-options';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
@@ -22,6 +22,7 @@ import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
+import { registerSoundSources } from './sound-sources';
 import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, resetPreset } from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
@@ -62,6 +63,7 @@ const redrawPositions = () => {
 
 /** Step 4: the composer's controls and what the composer follows (transport, notation, capo). */
 export function wireComposer(): void {
+  registerSoundSources();
   on('tonic', 'change', (select) => changeTonic(select.value));
   on('mode', 'change', (select) => changeMode(select.value as Mode));
   on('sevenths', 'change', (select) => changeSevenths(select.value));

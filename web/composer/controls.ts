@@ -1,7 +1,7 @@
 // The composer's settings that live in its controls: the tempo field, the default length of new
 // entries and the coach's mood. Project files read and write them here; without a page they read
 // as their defaults.
-import { byId } from '../shell/dom';
+import { byId } from '../core/dom';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
 import { cleanMood, type CoachMood } from './coach-tables';
 

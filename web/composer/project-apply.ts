@@ -4,7 +4,7 @@ import { mixerRestore } from '../audio/mixer';
 import { stop } from '../audio/players';
 import { renderRhythm } from '../audio/rhythm-panel';
 import { writeRestDrums } from '../audio/rhythm-settings';
-import { openStorageJournal } from '../shell/storage';
+import { openStorageJournal } from '../core/storage';
 import { setCapo } from '../theory/capo';
 import { setMode, setSeventh, setTonic } from '../theory/key-state';
 import { setSelectedPositions } from '../theory/positions';

@@ -1,11 +1,11 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { STORAGE_FULL } from '../shell/storage';
+import { STORAGE_FULL } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
 import { loadJSON, loadProjectText } from './project-actions';
 import { projectJson, vonkaProjectPayload } from './project-payload';
 import { realFrets } from './project-sheet';
-import { songFileName } from './project-slug';
+import { songFileName } from '../core/project-slug';
 
 loadShippedConfig();
 

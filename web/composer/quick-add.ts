@@ -1,7 +1,7 @@
 // The top of the composer page: quick search and add, the key's chords as chips, and the header's
 // key, mode and tempo controls that mirror the composer's own.
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { smoothBehavior } from '../shell/navigation';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { smoothBehavior } from '../core/navigation';
 import type { Chord } from '../theory/chords';
 import { k49ChordMatches } from '../theory/chord-search';
 import { chordName } from '../theory/names';

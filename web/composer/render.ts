@@ -1,10 +1,10 @@
 // The composer page's views that follow the key: degree buttons, presets, the neck, the header
 // mirrors; and `renderAll`, which redraws every composer view in its fixed order.
-import { C } from '../shell/config';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { C } from '../core/config';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { triads } from '../theory/scales';
 import { addChord } from './actions';
 import { renderCoach } from './coach-view';

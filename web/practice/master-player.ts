@@ -7,7 +7,7 @@ import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;

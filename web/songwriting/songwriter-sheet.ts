@@ -3,8 +3,8 @@
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
 import { tempoField } from '../composer/controls';
-import { byId, el, fill } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { byId, el, fill } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import { capo } from '../theory/capo';
 import { diagram } from '../theory/diagram';
 import { tonic } from '../theory/key-state';

@@ -2,7 +2,7 @@
 // its arc, statistics and the frets it uses.
 import './solo-creator.css';
 import { prog } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { capo } from '../theory/capo';
 import { k33IsRest } from '../theory/chords';
 import { mode, tonic } from '../theory/key-state';

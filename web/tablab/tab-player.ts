@@ -14,7 +14,7 @@ import { tab26NoteMidi, type TabStep } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const TAB26_LEAD = 0.09;
 const END_MARGIN = 0.02;
