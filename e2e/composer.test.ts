@@ -95,6 +95,31 @@ describe('composer in the browser', () => {
     expect(await page.locator('#progression .k497-playing').count()).toBe(0);
   });
 
+  it('keeps the keyboard on the cards it edits: a moved chord takes it along, a removal leaves it on the next card', async () => {
+    await buildProgression(page, [0, 4, 5]);
+    const focus = () => page.evaluate(() => {
+      const node = document.activeElement as HTMLElement;
+      return node.id || `${node.closest<HTMLElement>('[data-index]')?.dataset.index} ${node.dataset.k497Action}`;
+    });
+    await page.locator('#progression [data-index="0"] [data-k497-action="right"]').focus();
+    const steps: [string, string[], string][] = [];
+    for (const key of ['Enter', 'Enter', 'Enter', 'Tab', 'Enter', 'Enter', 'Enter']) {
+      await page.keyboard.press(key);
+      steps.push([key, await cardNames(page), await focus()]);
+    }
+    expect(steps).toEqual([
+      ['Enter', ['Ré · D', 'Sol · G', 'Mim · Em'], '1 right'],
+      ['Enter', ['Ré · D', 'Mim · Em', 'Sol · G'], '2 right'],
+      // At the end, it stays.
+      ['Enter', ['Ré · D', 'Mim · Em', 'Sol · G'], '2 right'],
+      ['Tab', ['Ré · D', 'Mim · Em', 'Sol · G'], '2 remove'],
+      ['Enter', ['Ré · D', 'Mim · Em'], '1 remove'],
+      ['Enter', ['Ré · D'], '0 remove'],
+      // The emptied list leaves the keyboard where the next chord is added.
+      ['Enter', [], 'k497ChordSearch'],
+    ]);
+  });
+
   it('transposes up into a flat key and respells the names', async () => {
     await buildProgression(page, [4, 0, 5, 3, 1]);
     await page.locator('#k497Core details > summary').nth(1).click();

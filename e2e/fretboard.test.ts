@@ -66,4 +66,24 @@ describe('interactive neck', () => {
     expect(Number(await page.getAttribute(`${cell(0, 3)} circle`, 'cx'))).toBe(1060 - 230);
     expect(await page.getAttribute('#fretboard .k484-string-name >> nth=0', 'text-anchor')).toBe('end');
   });
+
+  it.each([
+    ['just above the dot, short of the next string', 0, -11, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
+    ['beside the dot, short of the next fret', 18, 0, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
+    ['past the halfway line to the next string', 0, -13, 'La♯2 (A#2) · 116.5 Hz · corde 5 · case 1 · hors sélection.'],
+  ])('on a phone, a finger %s plays the cell whose place it touches', async (_where, dx, dy, info) => {
+    const { page } = app;
+    await openApp(page);
+    await showDoMajor(page);
+    // The sidebar that leads there is a drawer on a phone: the phone's width comes after.
+    await page.setViewportSize({ width: 390, height: 844 });
+    const dot = page.locator(`${cell(5, 1)} circle`);
+    // Mid-screen, clear of the sticky header and the bottom bar.
+    await dot.evaluate((node) => node.scrollIntoView({ block: 'center', inline: 'center' }));
+    const box = (await dot.boundingBox())!;
+    // The drawing keeps its small dots: the finger lands outside the one it is meant for.
+    expect(Math.hypot(dx, dy)).toBeGreaterThan(box.width / 2);
+    await page.mouse.click(box.x + box.width / 2 + dx, box.y + box.height / 2 + dy);
+    expect(await page.textContent('#fretInfo')).toBe(info);
+  });
 });

@@ -18,8 +18,8 @@ namespace {
 using namespace vonka;
 
 const std::string kVersionText(kVersion);
-const std::string kStartupCaption = "Vonk'a " + kVersionText + " — Démarrage";
-const std::string kErrorCaption = "Vonk'a " + kVersionText + " — Erreur";
+const std::string kStartupCaption = "Vonk’a " + kVersionText + " — Démarrage";
+const std::string kErrorCaption = "Vonk’a " + kVersionText + " — Erreur";
 
 void log_line(const std::string& text) {
   const std::time_t now = std::time(nullptr);
@@ -58,33 +58,33 @@ std::unique_ptr<Server> take_port() {
   if (holder == Holder::foreign) {
     report(kStartupCaption, "Le port " + std::string(kListenAddress) +
                                 " est utilisé par un autre programme. Ferme ce programme avant de lancer "
-                                "Vonk'a. (" + listen_error + ")");
+                                "Vonk’a. (" + listen_error + ")");
     return nullptr;
   }
-  if (!platform::ask_yes_no("Vonk'a " + kVersionText,
-                            "Une ancienne version de Vonk'a est déjà ouverte. Voulez-vous la fermer pour "
-                            "lancer Vonk'a " + kVersionText + " ?")) {
-    report(kStartupCaption, "Démarrage annulé : l'ancienne version reste ouverte");
+  if (!platform::ask_yes_no("Vonk’a " + kVersionText,
+                            "Une ancienne version de Vonk’a est déjà ouverte. Voulez-vous la fermer pour "
+                            "lancer Vonk’a " + kVersionText + " ?")) {
+    report(kStartupCaption, "Démarrage annulé : l’ancienne version reste ouverte");
     return nullptr;
   }
   if (!ask_older_release_to_quit()) {
     report(kStartupCaption,
-           "L'ancienne version n'a pas pu être fermée automatiquement. Ferme-la manuellement, puis relance "
-           "Vonk'a");
+           "L’ancienne version n’a pas pu être fermée automatiquement. Ferme-la manuellement, puis relance "
+           "Vonk’a");
     return nullptr;
   }
   for (int attempt = 0; attempt < kRelistenAttempts; ++attempt) {
     std::this_thread::sleep_for(kRelistenPause);
     if (auto server = Server::listen(listen_error)) return server;
   }
-  report(kStartupCaption, "Le port local est toujours occupé. Ferme l'ancien Vonk'a, puis relance cette version");
+  report(kStartupCaption, "Le port local est toujours occupé. Ferme l’ancien Vonk’a, puis relance cette version");
   return nullptr;
 }
 
 void run() {
   const auto server = take_port();
   if (!server) return;
-  std::printf("Vonk'a %s : %s\n", kVersionText.c_str(), std::string(kRootUrl).c_str());
+  std::printf("Vonk’a %s : %s\n", kVersionText.c_str(), std::string(kRootUrl).c_str());
   std::fflush(stdout);
   server->after(kBrowserDelay, open_page);
   const std::string error = server->serve(embedded_file);

@@ -84,7 +84,8 @@ std::optional<Answer> exchange(http::verb method, std::string_view target,
 bool looks_like_release(unsigned status, std::string_view body) {
   if (status != 200) return false;
   const std::string_view window = body.substr(0, kDetectionBodyLimit);
-  return window.find("Vonk'a") != std::string_view::npos ||
+  // Older releases wrote the straight apostrophe; escaped, it is code and not text to typeset.
+  return window.find("Vonk\'a") != std::string_view::npos ||
          window.find("Vonk\u2019a") != std::string_view::npos;
 }
 

@@ -1,7 +1,8 @@
-// French typography of the page's own texts: a narrow no-break space (U+202F) before ? ! ;, a no-break
+// French typography of the product's own texts: a narrow no-break space (U+202F) before ? ! ;, a no-break
 // space (U+00A0) before : and inside « », and the apostrophe ’. Only human-readable text is read:
-// the string literals and template texts of web/**/*.ts (tests excluded) and the text and readable
-// attributes of web/**/*.html. Code, ids, keys, selectors, regexes and CSS are never touched.
+// the string literals and template texts of web/**/*.ts (tests excluded), the text and readable
+// attributes of web/**/*.html, and the string literals of the launcher's C++ (its tests excluded), which
+// it shows in its dialogs and prints. Code, ids, keys, selectors, regexes and CSS are never touched.
 //
 //   node scripts/typography.mjs          lists every fault, exit status 1 when there is one
 //   node scripts/typography.mjs --fix    rewrites the sources in place, then lists what is left
@@ -227,9 +228,16 @@ export function mendSource(source, kind) {
 function* sourceFiles(dir) {
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     const path = join(dir, entry.name);
-    if (entry.isDirectory()) yield* sourceFiles(path);
-    else if (entry.name.endsWith('.html')) yield { path, kind: 'html' };
-    else if (entry.name.endsWith('.ts') && !entry.name.endsWith('.test.ts') && !entry.name.endsWith('.d.ts')) yield { path, kind: 'ts' };
+    if (entry.isDirectory()) {
+      if (entry.name !== 'tests') yield* sourceFiles(path);
+    } else if (entry.name.endsWith('.html')) {
+      yield { path, kind: 'html' };
+    } else if (/\.(cpp|hpp)$/.test(entry.name)) {
+      // C++ string literals are read as TypeScript's: the same quotes, escapes and comments.
+      yield { path, kind: 'ts' };
+    } else if (entry.name.endsWith('.ts') && !entry.name.endsWith('.test.ts') && !entry.name.endsWith('.d.ts')) {
+      yield { path, kind: 'ts' };
+    }
   }
 }
 
@@ -238,7 +246,7 @@ const ROOT = resolve(import.meta.dirname, '..');
 /** Every fault of the page's sources, as "file:line  rule  …excerpt…". With `fix`, mends them first. */
 export function checkTypography({ fix = false, root = ROOT } = {}) {
   const report = [];
-  for (const { path, kind } of sourceFiles(join(root, 'web'))) {
+  for (const { path, kind } of [...sourceFiles(join(root, 'web')), ...sourceFiles(join(root, 'launcher'))]) {
     const source = readFileSync(path, 'utf8');
     let { faults, mended } = mendSource(source, kind);
     if (fix && mended !== source) {

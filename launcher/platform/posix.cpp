@@ -85,7 +85,7 @@ bool ask_yes_no(const std::string& caption, const std::string& text) {
 
 void show_error(const std::string& caption, const std::string& text) {
   if (zenity("--error", caption, text)) return;
-  std::fprintf(stderr, "%s : %s\n", caption.c_str(), text.c_str());
+  std::fprintf(stderr, "%s : %s\n", caption.c_str(), text.c_str());
   std::fflush(stderr);
 }
 

@@ -13,7 +13,7 @@ class Serving : public PortTest {
   void SetUp() override {
     PortTest::SetUp();
     launcher_.emplace();
-    ASSERT_EQ(launcher_->wait_output_line(), kOutputLine);
+    ASSERT_EQ(plain(launcher_->wait_output_line()), kOutputLine);
   }
 
   // Quits through the page's endpoint and checks a clean end.
@@ -140,7 +140,7 @@ class BrowserOpening : public PortTest, public testing::WithParamInterface<Brows
 
 TEST_P(BrowserOpening, FollowsNoBrowserVariable) {
   LauncherProcess launcher({.no_browser = GetParam().no_browser});
-  ASSERT_EQ(launcher.wait_output_line(), kOutputLine);
+  ASSERT_EQ(plain(launcher.wait_output_line()), kOutputLine);
   if (GetParam().opens) {
     EXPECT_EQ(launcher.wait_browser_log(), "http://127.0.0.1:48219/\n");
   } else {

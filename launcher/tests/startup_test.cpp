@@ -47,7 +47,7 @@ TEST_P(ForeignHolder, GivesPortInUseWithoutQuestion) {
   FakeHolder holder(GetParam().handler);
   LauncherProcess launcher({.input = "o\n"});
   expect_startup_error(launcher, kPortInUse);
-  EXPECT_EQ(launcher.errors().find(kQuestion), std::string::npos);
+  EXPECT_EQ(plain(launcher.errors()).find(kQuestion), std::string::npos);
   EXPECT_EQ(quit_requests(holder), 0);
 }
 
@@ -78,7 +78,7 @@ TEST_P(DeclinedTakeover, LeavesOlderReleaseRunning) {
   FakeHolder holder(older_release());
   LauncherProcess launcher({.input = GetParam().input});
   expect_startup_error(launcher, kCancelled);
-  EXPECT_NE(launcher.errors().find(kQuestion + " [O/n]"), std::string::npos);
+  EXPECT_NE(plain(launcher.errors()).find(kQuestion + " [O/n]"), std::string::npos);
   EXPECT_EQ(quit_requests(holder), 0);
 }
 
@@ -121,7 +121,7 @@ class AcceptedTakeover : public PortTest, public testing::WithParamInterface<Ans
 TEST_P(AcceptedTakeover, ClosesOlderReleaseAndServes) {
   FakeHolder holder(older_release(), /*quit_frees_port=*/true);
   LauncherProcess launcher({.input = GetParam().input});
-  EXPECT_EQ(launcher.wait_output_line(), kOutputLine);
+  EXPECT_EQ(plain(launcher.wait_output_line()), kOutputLine);
   EXPECT_EQ(request("GET", "/").body, carried_file("index.html"));
 
   // The older release was asked as a newer launcher asks: right Host, no Origin.
@@ -147,7 +147,7 @@ TEST_F(Takeover, SecondStartOfSameReleaseShowsRunningCopy) {
   ASSERT_TRUE(head.find("Vonk'a") != std::string::npos || head.find("Vonk\u2019a") != std::string::npos)
       << "the carried page must name the product within its first 2048 bytes";
   LauncherProcess running;
-  ASSERT_EQ(running.wait_output_line(), kOutputLine);
+  ASSERT_EQ(plain(running.wait_output_line()), kOutputLine);
   LauncherProcess second({.input = "o\n", .no_browser = std::nullopt});
   EXPECT_EQ(second.wait_exit(), 0);
   EXPECT_EQ(second.wait_browser_log(), "http://127.0.0.1:48219/\n");
@@ -177,7 +177,7 @@ TEST_P(ReleaseOfHolder, AsksOnlyAnOlderRelease) {
   LauncherProcess launcher({.input = "n\n", .no_browser = std::nullopt});
   EXPECT_EQ(launcher.wait_exit(), 0);
   if (GetParam().older) {
-    EXPECT_NE(launcher.errors().find(kQuestion), std::string::npos);
+    EXPECT_NE(plain(launcher.errors()).find(kQuestion), std::string::npos);
     EXPECT_EQ(launcher.browser_log(), "");
   } else {
     EXPECT_EQ(launcher.errors(), "");

@@ -44,7 +44,9 @@ wine "$exe" >"$work/out" 2>"$work/err" &
 pid=$!
 has_line() { grep -q . "$work/out" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; }
 wait_for 180 has_line || fail "no output line"
-[ "$(cat "$work/out")" = "Vonk'a 5.0.0 : http://127.0.0.1:48219/" ] || fail "unexpected output: $(cat "$work/out")"
+# The French line is compared as plain text: no-break spaces read as spaces, the curly apostrophe as straight.
+plain() { sed -e 's/\xc2\xa0/ /g' -e 's/\xe2\x80\xaf/ /g' -e "s/\xe2\x80\x99/'/g" "$1"; }
+[ "$(plain "$work/out")" = "Vonk'a 5.0.0 : http://127.0.0.1:48219/" ] || fail "unexpected output: $(cat "$work/out")"
 
 curl -s --max-time 20 -D "$work/headers" -o "$work/body" http://127.0.0.1:48219/ || fail "GET / failed"
 head -1 "$work/headers" | grep -q " 200" || fail "GET / status: $(head -1 "$work/headers")"

@@ -6,16 +6,23 @@ import { changeLength, moveLeft, moveRight, removeAt } from './actions';
 import { durationSummary, entryName, timelinePieces } from './progression';
 import { highlighted, prog } from './state';
 
+/**
+ * The keyboard's place after a redraw: `action` on card `index`, or on the last card when the list got
+ * shorter; an emptied list sends it to the quick search, where the next chord is added.
+ */
+function focusAction(index: number, action: string): void {
+  const cards = byId('progression')?.querySelectorAll<HTMLElement>('[data-index]') ?? [];
+  const card = cards[Math.max(0, Math.min(index, cards.length - 1))];
+  (card?.querySelector<HTMLElement>(`[data-k497-action="${action}"]`) ?? byId('k497ChordSearch'))?.focus();
+}
+
 /** A redraw replaces the buttons; the keyboard stays on the same action of the same card. */
 function keepFocus(redraw: () => void): void {
   const active = document.activeElement as HTMLElement | null;
   const action = active?.dataset.k497Action;
   const index = active?.closest<HTMLElement>('[data-index]')?.dataset.index;
   redraw();
-  if (!action || index === undefined) return;
-  byId('progression')
-    ?.querySelector<HTMLElement>(`[data-index="${index}"] [data-k497-action="${action}"]`)
-    ?.focus();
+  if (action && index !== undefined) focusAction(Number(index), action);
 }
 
 function card(entry: TimedEntry, index: number): HTMLElement {
@@ -29,8 +36,13 @@ function card(entry: TimedEntry, index: number): HTMLElement {
     },
     K33_BEATS.map((beats) => el('option', { text: k33DurLabel(beats), attrs: { value: String(beats), selected: beats === entry.beats } })),
   );
-  const action = (text: string, label: string, key: string, run: () => void) =>
-    el('button', { text, attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name} numéro ${position}`, 'data-k497-action': key }, on: { click: run } });
+  // A moved chord takes the keyboard along, so that pressing again moves it on.
+  const action = (text: string, label: string, key: string, run: () => void, goesTo = index) =>
+    el('button', {
+      text,
+      attrs: { type: 'button', title: label, 'aria-label': `${label} : ${name} numéro ${position}`, 'data-k497-action': key },
+      on: { click: () => { run(); focusAction(goesTo, key); } },
+    });
   const playing = index === highlighted;
   return el(
     'li',
@@ -43,8 +55,8 @@ function card(entry: TimedEntry, index: number): HTMLElement {
       el('label', { class: 'k497-card-length' }, ['Durée ', length]),
       el('span', { class: 'k497-card-place', text: `${k33IsRest(entry) ? 'Pause musicale' : 'Accord'} ${position}` }),
       el('div', { class: 'k497-card-actions' }, [
-        action('←', 'Déplacer à gauche', 'left', () => moveLeft(index)),
-        action('→', 'Déplacer à droite', 'right', () => moveRight(index)),
+        action('←', 'Déplacer à gauche', 'left', () => moveLeft(index), index - 1),
+        action('→', 'Déplacer à droite', 'right', () => moveRight(index), index + 1),
         action('×', 'Retirer', 'remove', () => removeAt(index)),
       ]),
     ],

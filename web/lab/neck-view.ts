@@ -7,7 +7,7 @@ import { hookList } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';
 import { capo } from '../theory/capo';
 import { fretX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
-import { k481NeckVisual, NECK_15, svg } from '../views/neck-visual';
+import { k481NeckVisual, NECK_15, neckHitArea, svg } from '../views/neck-visual';
 import { isOneOf, LAB_SCALES } from './lab-tables';
 import { labPersist, labState } from './lab-store';
 import { cordeNumber, dotInfo, dotText, labNeckDots, scaleNotes, type LabDot } from './neck-dots';
@@ -36,6 +36,7 @@ function dotNode(dot: LabDot): SVGGElement {
     'data-corde': cordeNumber(dot.string), 'data-fret': dot.fret,
   });
   node.append(
+    neckHitArea(x, y, NECK_15),
     svg('circle', { cx: x, cy: y, r: dot.tonic ? 13 : 11 }),
     svg('text', { x, y: y + 4, 'text-anchor': 'middle', 'aria-hidden': 'true' }, dotText(dot, labState.labels)),
   );

@@ -240,9 +240,11 @@ function sendToComposer(): void {
   setCapo(song.capo);
   loadProgression({ tonic: soundingTonic(song), mode: song.mode, entries: composerEntries(song), tempo: record.tempo });
   showWorkspace('studio');
-  statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
+  // The title is read in English, the sentence around it in French.
+  const saved = byId('saveStatus');
+  if (saved) fill(saved, ['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
     ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
-    : ''}`);
+    : ''}`]);
 }
 
 function markWorked(): void {

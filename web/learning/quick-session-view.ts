@@ -1,7 +1,7 @@
 // "Mes 5 minutes de guitare": three steps on the selected first song, with a hand-counted challenge.
 import './first-songs.css';
 import { browserTimers } from '../audio/scheduler';
-import { byId, el, fill, statusLine } from '../core/dom';
+import { byId, el, fill, inEnglish, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { showWorkspace } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
@@ -118,7 +118,7 @@ function challengeStep(): HTMLElement[] {
 function songStep(): HTMLElement[] {
   const song = k499CurrentSong();
   return [
-    el('p', { class: 'k499-song-name', text: `${song.name} · ${song.artist}` }),
+    el('p', { class: 'k499-song-name' }, [inEnglish(song.name), ` · ${song.artist}`]),
     el('p', { text: song.chords.map(chordName).join(' · ') }),
     el('button', {
       class: 'primary', text: '♫ Ouvrir ma chanson', attrs: { type: 'button' },
@@ -132,7 +132,7 @@ export function k410Render(): void {
   const song = k499CurrentSong();
   if (pageShown()) setCapo(song.capo);
   const info = STEPS[step]!;
-  byId('k410Summary')!.textContent = `${song.name} · ${song.capo > 0 ? `capo case ${song.capo}` : 'sans capo'}`;
+  fill(byId('k410Summary')!, [inEnglish(song.name), ` · ${song.capo > 0 ? `capo case ${song.capo}` : 'sans capo'}`]);
   byId('k410Head')!.textContent = `ÉTAPE ${step + 1} SUR 3 · ${info.label}`;
   const badge = byId('k410Badge')!;
   badge.textContent = record.sessions > 0 ? `${plural(record.sessions, 'séance')} ✓` : 'À découvrir';

@@ -2,7 +2,7 @@
 // workshop draws frets 0 to 15, the pentatonic and jam workshops frets 0 to 17.
 import { MIRROR, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
 import { k484LeftHanded } from '../theory/neck-state';
-import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../views/neck-visual';
+import { k481NeckVisual, NECK_15, NECK_17, neckHitArea, svg, type NeckVisualConfig } from '../views/neck-visual';
 import type { K485Position } from './workshop-model';
 import { nameStartingWith } from '../core/accessible-name';
 
@@ -69,6 +69,7 @@ export function k485DrawNeck(
       });
       if (focusable) node.setAttribute('tabindex', '0');
       node.append(
+        neckHitArea(x, y, size.visual),
         svg('circle', { cx: x, cy: y, r: kind === 'target' ? 14 : kind === 'scale' ? 12 : 10 }),
         svg('text', { x, y: y + 4, 'text-anchor': 'middle', 'aria-hidden': 'true' }, text),
       );

@@ -42,6 +42,23 @@ describe('French typography', () => {
     expect(faults.map((f) => f.line)).toEqual([2, 4, 4, 5, 5]);
   });
 
+  it('mends the launcher\'s C++ strings and never its code, nor an escaped apostrophe it searches for', () => {
+    const source = [
+      '// Lancement : l\'ancienne version',
+      'std::printf("Vonk\'a %s : %s\\n", v, u);',
+      'const char quote = \'\\\'\', slash = \'/\';',
+      'return body.find("Vonk\\\'a") != npos && n / 2 > 0 ? "Fermer ?" : "ok";',
+    ].join('\n');
+    const { mended, faults } = mendSource(source, 'ts');
+    expect(mended.split('\n')).toEqual([
+      '// Lancement : l\'ancienne version',
+      `std::printf("Vonk’a %s${B}: %s\\n", v, u);`,
+      'const char quote = \'\\\'\', slash = \'/\';',
+      `return body.find("Vonk\\\'a") != npos && n / 2 > 0 ? "Fermer${N}?" : "ok";`,
+    ]);
+    expect(faults.map((f) => f.line)).toEqual([2, 2, 4]);
+  });
+
   it('mends the text and readable attributes of HTML and never its ids, classes, styles or scripts', () => {
     const source = [
       '<p id="a : b" class="x ; y" title="Aide : ici">Joue ! C\'est « facile ».</p>',

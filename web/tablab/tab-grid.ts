@@ -1,5 +1,6 @@
 // The tablature grid: a header of column buttons, six string rows (high Mi on top), the count line.
 // One cell is in the tab order at a time; the editor handles the keys pressed on it.
+import { nameStartingWith } from '../core/accessible-name';
 import { byId, el, fill } from '../core/dom';
 import { tab26Riff, tab26Selection } from './tab-state';
 import {
@@ -15,16 +16,18 @@ function cell(step: TabStep, index: number, string: number, select: SelectFn): H
   const fret = step.notes[string];
   const tech = step.tech[string];
   const selected = index === tab26Selection.step && string === tab26Selection.string;
+  const mark = tab27CellMark(step, string);
   return el('span', {
     class: 'tab26-cell' + (tech !== 'none' && fret !== null ? ' tab27-artic' : '') + (fret === null ? ' is-silent' : ''),
-    text: tab27CellMark(step, string),
+    text: mark,
     attrs: {
       role: 'gridcell',
       'data-step': index,
       'data-string': string,
       tabindex: selected ? 0 : -1,
       'aria-selected': String(selected),
-      'aria-label': 'Corde ' + (6 - string) + ', colonne ' + (index + 1) + ' : ' + (fret === null ? 'silence' : 'frette ' + fret),
+      // Voice control says what it sees: the name starts with the fret or the mark shown.
+      'aria-label': nameStartingWith(mark, 'Corde ' + (6 - string) + ', colonne ' + (index + 1) + ' : ' + (fret === null ? 'silence' : 'frette ' + fret)),
       title: fret === null ? 'Silence' : 'Frette ' + fret + ' · ' + (tech === 'none' ? 'attaque normale' : tech),
     },
     on: { click: () => select(index, string) },
@@ -47,7 +50,7 @@ export function tab26DrawGrid(select: SelectFn): void {
         attrs: {
           type: 'button', tabindex: -1,
           'aria-pressed': String(i === tab26Selection.step),
-          'aria-label': 'Colonne ' + (i + 1) + ' — ' + beatsText(step) + ' temps',
+          'aria-label': nameStartingWith(String(i + 1), 'Colonne ' + (i + 1) + ' — ' + beatsText(step) + ' temps'),
         },
         on: { click: () => select(i, tab26Selection.string) },
       }),

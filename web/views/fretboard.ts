@@ -13,7 +13,7 @@ import {
   k484ChordForTarget, k484LeftHanded, k484SelectedNote, k484ShowAll, NECK_INFO, NECK_TARGETS, neckRedraw, neckSource,
   setSelectedNote, type FretboardOpts, type NeckTarget,
 } from '../theory/neck-state';
-import { k481NeckVisual, NECK_15, svg } from './neck-visual';
+import { k481NeckVisual, NECK_15, neckHitArea, svg } from './neck-visual';
 import { currentPosition } from '../theory/positions';
 import { scale } from '../theory/scales';
 import { nameStartingWith } from '../core/accessible-name';
@@ -33,6 +33,7 @@ function cellNode(target: NeckTarget, cell: NeckCell): SVGGElement {
     'data-fret': cell.fret,
   });
   node.append(
+    neckHitArea(cell.x, cell.y, NECK_15),
     svg('circle', { cx: cell.x, cy: cell.y, r: cell.inSet ? 13 : 10.2 }),
     svg('text', { x: cell.x, y: cell.y + 4, 'text-anchor': 'middle', 'aria-hidden': 'true' }, cell.text),
   );

@@ -1,5 +1,6 @@
 // The horizontal neck decor shared by every long fretboard (interactive necks, note finder, scale
 // necks, workshops): board, wires, inlays and strings, built as SVG elements.
+import './neck-visual.css';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 
@@ -94,4 +95,13 @@ export function k481NeckVisual(target: SVGElement, id: string, cfg: NeckVisualCo
       }),
     );
   }
+}
+
+/**
+ * A cell's invisible touch area: the whole of its place between the wires and halfway to the next
+ * strings, shown on narrow screens only (neck-visual.css). Neighbouring areas meet without overlapping.
+ */
+export function neckHitArea(x: number, y: number, cfg: NeckVisualConfig): SVGRectElement {
+  const width = 0.8 * cfg.spacing;
+  return svg('rect', { x: x - width / 2, y: y - cfg.stringSpacing / 2, width, height: cfg.stringSpacing, class: 'neck-hit' });
 }

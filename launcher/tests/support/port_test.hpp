@@ -5,11 +5,26 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "support/launcher_process.hpp"
 #include "support/raw_http.hpp"
 
 namespace vonka::test {
+
+// French texts are compared as plain text: the no-break spaces and the curly apostrophe of the
+// typography read as a space and a straight one, so the expected texts stay readable.
+inline std::string plain(std::string text) {
+  static const std::pair<std::string_view, std::string_view> kPlain[] = {
+      {"\u00a0", " "}, {"\u202f", " "}, {"\u2019", "'"}};
+  for (const auto& [from, to] : kPlain) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
+  }
+  return text;
+}
 
 inline const std::string kOutputLine = "Vonk'a 5.0.0 : http://127.0.0.1:48219/\n";
 
@@ -38,7 +53,7 @@ inline bool ends_with_log_line(const std::string& errors, const std::string& tex
 inline void expect_startup_error(LauncherProcess& launcher, const std::string& text) {
   EXPECT_EQ(launcher.wait_exit(), 0);
   EXPECT_EQ(launcher.output(), "");
-  const std::string errors = launcher.errors();
+  const std::string errors = plain(launcher.errors());
   EXPECT_NE(errors.find("Vonk'a 5.0.0 — Démarrage : " + text + "\n"), std::string::npos) << errors;
   EXPECT_TRUE(ends_with_log_line(errors, text)) << errors;
 }
