@@ -7,6 +7,7 @@ import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../shell/config';
 import { byId } from '../shell/dom';
+import { isShown } from '../shell/shown-draws';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
 import { libraryRedraw } from '../theory/library-selectors';
@@ -41,7 +42,9 @@ export function fillComposerSelectors(): void {
 /** Step 3. */
 export function renderComposer(): void {
   renderPresets();
-  renderAll();
+  // Entering the studio draws all of it (wireComposer); until then only the key selectors follow the state.
+  if (isShown('studio')) renderAll();
+  else renderHeaderSelectors();
 }
 
 function on(id: string, type: string, run: (target: HTMLInputElement) => void): void {

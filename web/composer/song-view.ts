@@ -7,6 +7,7 @@ import { rhythmSettings } from '../audio/rhythm-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transport, transportHooks, type TransportMark } from '../audio/transport';
 import { byId, el, fill } from '../shell/dom';
+import { isShown } from '../shell/shown-draws';
 import { notationRedraw } from '../shell/hooks';
 import { type ChordOrRest } from '../theory/chords';
 import { mode } from '../theory/key-state';
@@ -339,7 +340,8 @@ export function setupSongPanel(): void {
   songChanged.add(renderSong);
   notationRedraw.add(renderSong);
   songResetLive();
-  renderSong();
+  // The studio's every showing draws the panel (renderAll, through the coach).
+  if (isShown('studio')) renderSong();
 }
 
 songPanel.setup = setupSongPanel;

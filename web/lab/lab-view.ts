@@ -3,6 +3,7 @@ import './lab.css';
 import { byId } from '../shell/dom';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { showWorkspace } from '../shell/navigation';
+import { isShown } from '../shell/shown-draws';
 import { registerEnter, registerEntry } from '../shell/workspace-hooks';
 import { fillNoteOptions, fillOptions } from '../theory/note-options';
 import { renderBuilder, wireBuilder } from './builder-view';
@@ -24,7 +25,7 @@ let current: LabTab = 'neck';
 
 const isTab = (name: unknown): name is LabTab => LAB_TABS.includes(name as LabTab);
 
-export function labSelectTab(name: string): void {
+function markTab(name: string): void {
   current = isTab(name) ? name : 'neck';
   for (const tab of LAB_TABS) {
     const page = byId(PAGES[tab]);
@@ -35,6 +36,10 @@ export function labSelectTab(name: string): void {
     button.setAttribute('aria-selected', String(selected));
     button.tabIndex = selected ? 0 : -1;
   }
+}
+
+export function labSelectTab(name: string): void {
+  markTab(name);
   RENDER[current]();
 }
 
@@ -88,5 +93,7 @@ export function setupGuitarLab(): void {
   capoRedraw.add(labUpdate);
   registerEntry('lab', openLab);
   registerEnter('lab', () => labSelectTab(current));
-  labSelectTab('neck');
+  // Every showing of the lab draws its tab (above): a hidden lab only marks the first one.
+  if (isShown('lab')) labSelectTab('neck');
+  else markTab('neck');
 }

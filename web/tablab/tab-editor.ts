@@ -2,6 +2,7 @@
 import './tab.css';
 import { byId, el, fill } from '../shell/dom';
 import { showWorkspace } from '../shell/navigation';
+import { drawWhenShown } from '../shell/shown-draws';
 import { exposeForTests } from '../shell/test-hooks';
 import { registerEntry } from '../shell/workspace-hooks';
 import {
@@ -157,10 +158,15 @@ function syncControls(): void {
   tab31Refresh();
 }
 
-export function tab26Grid(): void {
+function drawGrid(): void {
   tab26DrawGrid(tab26Select);
   syncControls();
   tab26GridRedrawn.run();
+}
+
+/** Redraws the grid and what follows it; a hidden Tab Lab is redrawn when next shown. */
+export function tab26Grid(): void {
+  drawWhenShown('tab', drawGrid);
 }
 
 /** Loads the riff being edited into the fields and the grid, and saves it. */
