@@ -3,7 +3,6 @@ import './coach.css';
 import { playChord } from '../audio/chord-preview';
 import { C } from '../shell/config';
 import { byId, el, fill } from '../shell/dom';
-import { isShown } from '../shell/shown-draws';
 import { chordName } from '../theory/names';
 import { addChord } from './actions';
 import { coachAnalyze, coachCandidates, coachExplanation, type Candidate } from './coach';
@@ -51,6 +50,5 @@ export function renderCoach(): void {
 export function setupCoach(): void {
   byId('coachMood')?.addEventListener('change', renderCoach);
   songPanel.setup?.();
-  // The studio's every showing draws the coach (renderAll).
-  if (isShown('studio')) renderCoach();
+  renderCoach();
 }

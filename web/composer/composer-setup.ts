@@ -7,7 +7,6 @@ import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../shell/config';
 import { byId } from '../shell/dom';
-import { isShown } from '../shell/shown-draws';
 import { capoRedraw, notationRedraw } from '../shell/hooks';
 import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
 import { libraryRedraw } from '../theory/library-selectors';
@@ -42,9 +41,7 @@ export function fillComposerSelectors(): void {
 /** Step 3. */
 export function renderComposer(): void {
   renderPresets();
-  // Entering the studio draws all of it (wireComposer); until then only the key selectors follow the state.
-  if (isShown('studio')) renderAll();
-  else renderHeaderSelectors();
+  renderAll();
 }
 
 function on(id: string, type: string, run: (target: HTMLInputElement) => void): void {

@@ -7,7 +7,6 @@ import { rhythmSettings } from '../audio/rhythm-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transport, transportHooks, type TransportMark } from '../audio/transport';
 import { byId, el, fill } from '../shell/dom';
-import { isShown } from '../shell/shown-draws';
 import { notationRedraw } from '../shell/hooks';
 import { type ChordOrRest } from '../theory/chords';
 import { mode } from '../theory/key-state';
@@ -340,8 +339,7 @@ export function setupSongPanel(): void {
   songChanged.add(renderSong);
   notationRedraw.add(renderSong);
   songResetLive();
-  // The studio's every showing draws the panel (renderAll, through the coach).
-  if (isShown('studio')) renderSong();
+  renderSong();
 }
 
 songPanel.setup = setupSongPanel;
