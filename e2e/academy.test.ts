@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 import { chordWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -45,8 +45,7 @@ describe('Academy course', () => {
     expect(await text(page, 'academyLessonBadge')).toBe('Vérifiée au micro');
     expect(await text(page, 'academyNextHint')).toEqual('À poursuivre : Accorder sa guitare');
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'academy');
     expect(await text(page, 'academyProgressText')).toBe('2 / 11 leçons pratiquées');
     expect(await text(page, 'academyLessonCounter')).toBe('Leçon 2 sur 11 · 4 min');
@@ -67,7 +66,7 @@ describe('Academy course', () => {
     await page.locator('#academyLessonList button', { hasText: 'Ma première note' }).click();
     expect(await text(page, 'academyMicHoldLabel')).toBe('0 / 4 détections stables');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-    await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
+    await expect.poll(() => text(page, 'academyLessonBadge')).toBe('Vérifiée au micro');
     expect(await text(page, 'academyFeedback')).toEqual('✓ Exercice réussi, résultat mesuré !');
     expect(await text(page, 'academyLessonCounter')).toBe('Leçon 4 sur 11 · 5 min');
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
@@ -77,7 +76,7 @@ describe('Academy course', () => {
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
     // The A string is another string than the low Mi: not a tuning error of 500 cents.
     const alert = page.locator('#academyPractice .academy-tuner-alert');
-    await expect.poll(async () => (await alert.textContent())?.replace(/[\u00a0\u202f]/g, ' '), { timeout: 15000 })
+    await expect.poll(async () => (await alert.textContent())?.replace(/[\u00a0\u202f]/g, ' '))
       .toEqual('On entend La2 (A2) : ce n’est pas la corde Mi grave (E2). Étouffe les autres cordes, puis pince Mi grave (E2).');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     await goSidebar(page, 'home');
@@ -97,7 +96,7 @@ describe('Academy course', () => {
     ]) {
       await page.locator('#academyLessonList button', { hasText: lesson }).click();
       await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-      await expect.poll(() => text(page, 'academyFeedback'), { timeout: 30000 }).toEqual(said);
+      await expect.poll(() => text(page, 'academyFeedback')).toEqual(said);
       expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('error');
     }
   });
@@ -112,13 +111,13 @@ describe('Academy course', () => {
     await page.locator('#academyLessonList button', { hasText: 'Premier accord' }).click();
     expect(await text(page, 'academyChordFeedback')).toBe('Active le micro quand tu es prêt.');
     await page.click('#academyChordStart');
-    await expect.poll(() => text(page, 'academyLessonBadge'), { timeout: 15000 }).toBe('Vérifiée au micro');
+    await expect.poll(() => text(page, 'academyLessonBadge')).toBe('Vérifiée au micro');
     expect(await text(page, 'academyFeedback')).toEqual('✓ Les trois notes de l’accord ont été reconnues plusieurs fois. Vérification indicative : les cordes et les doigts ne sont pas observés.');
     expect(await page.getAttribute('#k411MicState', 'data-state')).not.toBe('active');
 
     await page.locator('#academyLessonList button', { hasText: 'Enchaîner les accords' }).click();
     await page.click('#academySeqStart');
-    await expect.poll(() => text(page, 'academySeqFeedback'), { timeout: 15000 }).toEqual('J’entends Mim · Em. Attendu : Lam · Am.');
+    await expect.poll(() => text(page, 'academySeqFeedback')).toEqual('J’entends Mim · Em. Attendu : Lam · Am.');
     expect(await page.locator('#academySeqTrack li').allTextContents()).toEqual([
       'Mim · Em✓ Joué', 'Lam · AmÀ jouer', 'Ré · DÀ venir', 'Mim · EmÀ venir',
     ]);

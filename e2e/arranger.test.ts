@@ -73,7 +73,7 @@ describe('Song arranger', () => {
     // Playback moves through the bars and highlights the section being played; Arrêter ends it.
     await page.click('#arr32Play');
     expect(await page.isDisabled('#arr32Play')).toBe(true);
-    await expect.poll(() => status(page), { timeout: 10000 }).toMatch(/^▶ Lecture en cours · mesure [3-9] \/ 17 · 200 BPM$/);
+    await expect.poll(() => status(page)).toMatch(/^▶ Lecture en cours · mesure [3-9] \/ 17 · 200 BPM$/);
     expect(await progress(page)).toBeGreaterThan(0);
     expect(await page.locator('#arr32Timeline .arr32-block.playing').count()).toBe(1);
     await page.click('#arr32Stop');
@@ -85,7 +85,7 @@ describe('Song arranger', () => {
       .toMatchObject({ playing: false, ctx: null });
 
     // The WAV: 68 beats at 200 BPM and the 1.6 s tail, stereo 16-bit at 22,050 Hz.
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 45000 }), page.click('#arr32Export')]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#arr32Export')]);
     expect(download.suggestedFilename()).toBe('Vonka_3_6_Ete_a_la_plage.wav');
     const bytes = readFileSync(await download.path());
     const frames = Math.ceil((68 * 0.3 + 1.6) * 22050);
@@ -143,7 +143,7 @@ describe('Song arranger', () => {
 
     // A short song plays to its end by itself.
     await page.click('#arr32Play');
-    await expect.poll(() => status(page), { timeout: 15000 }).toBe('✓ Morceau terminé.');
+    await expect.poll(() => status(page)).toBe('✓ Morceau terminé.');
     expect(await page.isDisabled('#arr32Play')).toBe(false);
 
     page.once('dialog', (dialog) => void dialog.accept());

@@ -1,12 +1,12 @@
 // Test-only bundle, injected into the served page by the audio browser test: renders voices through
 // the real bus in an offline context. It is never part of the product page.
 import { makeSoundBus } from '../web/audio/bus';
-import { vonkaNewAudioContext } from '../web/audio/context';
+import { vonkaNewAudioContext } from '../web/audio/contexts';
 import { guitarSampleNote } from '../web/audio/guitar';
 import { renderPlanOffline } from '../web/audio/offline-render';
 import { k33BuildRhythmEvents } from '../web/audio/rhythm-events';
 import { cleanRhythmSettings } from '../web/audio/rhythm-settings';
-import { setConfig, type Config } from '../web/shell/config';
+import { setConfig, type Config } from '../web/core/config';
 
 const E_MAJOR = [40, 47, 52, 56, 59, 64];
 
@@ -55,4 +55,4 @@ async function lazyReport() {
   return { frames: lazy[0].length, events: plan.events.length, rms: Math.sqrt(energy / lazy[0].length), difference: largestDifference(lazy, upFront) };
 }
 
-(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, lazyReport, newContext: () => void vonkaNewAudioContext() };
+(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, lazyReport, newContext: () => void vonkaNewAudioContext('page') };

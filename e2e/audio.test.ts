@@ -1,7 +1,7 @@
 import { build } from 'esbuild';
 import { resolve } from 'node:path';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 interface ChordReport {
   peak: number;
@@ -84,8 +84,7 @@ describe('audio engine in the browser', () => {
     await expect.poll(() => page.textContent('#k50OutputStatus')).toBe('Interface USB');
     expect(await page.evaluate(() => localStorage.getItem('vonka.audio.output'))).toBe('usb-1');
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached' });
+    await reloadApp(page);
     await goSidebar(page, 'settings');
     expect(await page.textContent('#k50OutputStatus')).toBe('Sortie audio enregistrée');
     await expect.poll(() => list.inputValue()).toBe('usb-1');

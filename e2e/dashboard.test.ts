@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const shown = (page: Page, id: string) => page.locator(`#${id}`).isVisible();
 
@@ -39,8 +39,7 @@ describe('home dashboard', () => {
     await page.press('#dash21GoalInput', 'Enter');
     expect(await page.textContent('#dash21Status')).toBe('✓ Objectif mémorisé.');
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     expect(await page.textContent('#dash21Goal')).toEqual('Mon objectif : enchaîner Lam–Fa à 90 BPM');
     await page.click('#dash21Details > summary');
     expect(await page.locator('.dash21-entry-text').allTextContents()).toEqual(['Barré de Fa <b>propre</b>', 'Lam–Fa plus fluide']);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const score = (page: Page) => page.locator('.ear22-score span').allTextContents();
@@ -39,8 +39,7 @@ describe('ear training', () => {
     expect(await text(page, 'ear22Feedback')).toEqual('✓ Bonne réponse ! Tierce majeure (4 demi-tons). Lance une nouvelle question.');
     expect(await score(page)).toEqual(['Réussites : 1 / 2', 'Série : 1', 'Record : 1']);
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'coach');
     expect(await score(page)).toEqual(['Réussites : 1 / 2', 'Série : 1', 'Record : 1']);
     expect(await review(page)).toEqual('À revoir : 1 intervalle');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 interface TestWindow {
   vonkaTest: { neckPlayer: { last(): { midi: number; when: number; state: string } | null } };
@@ -57,8 +57,7 @@ describe('interactive neck', () => {
 
     await page.click(`${TOOLS} >> text=↔ Mode gaucher`);
     await page.click(`${TOOLS} >> text=● Toutes les notes affichées`);
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await showDoMajor(page);
     expect(await page.textContent(TOOLS)).toContain('↔ Mode gaucher activé');
     expect(await page.getAttribute(`${TOOLS} button >> nth=0`, 'aria-pressed')).toBe('false');

@@ -10,6 +10,7 @@ export type { Launcher };
 
 /** A page load on a machine whose cores are busy elsewhere can take far longer than on an idle one. */
 const LOAD_TIMEOUT = 120_000;
+const STEP_TIMEOUT = 60_000;
 
 /** Marks the welcome dialog as confirmed and declines the sample-bank offer before the page script runs, for tests about something else. */
 export async function skipWelcome(context: BrowserContext): Promise<void> {
@@ -22,6 +23,17 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
 /** Opens the page and waits until the boot has finished and the splash is gone. */
 export async function openApp(page: Page): Promise<void> {
   await page.goto(ROOT_URL, { timeout: LOAD_TIMEOUT });
+  await waitForBoot(page);
+}
+
+/** Reloads the page and waits for its boot, as a user coming back would. */
+export async function reloadApp(page: Page): Promise<void> {
+  await page.reload({ timeout: LOAD_TIMEOUT });
+  await waitForBoot(page);
+}
+
+/** Waits until the boot has finished and the splash is gone, however busy the machine. */
+export async function waitForBoot(page: Page): Promise<void> {
   await page.waitForSelector('#start-splash', { state: 'detached', timeout: LOAD_TIMEOUT });
 }
 
@@ -87,6 +99,8 @@ export function useApp(options: AppOptions = {}): App {
     shared ??= own ? undefined : await openBrowser(options.browserArgs);
     const context = await (own ?? shared!).newContext({ viewport: { width: 1280, height: 900 } });
     context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
+    // Waits and actions fail only when something never happens, not when a busy machine is slow.
+    context.setDefaultTimeout(STEP_TIMEOUT);
     session = { context, page: await context.newPage(), own };
     if (!options.welcome) await skipWelcome(context);
     if (options.testHooks !== false) await context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));

@@ -170,7 +170,7 @@ describe('jam workshop', () => {
     expect(await page.isVisible('#k487MicStart')).toBe(true);
     await page.click('#k487Rec');
     await page.click('#k487MicStart');
-    await expect.poll(() => text(page, 'k487Feedback'), { timeout: 15000 })
+    await expect.poll(() => text(page, 'k487Feedback'))
       .toEqual('Au micro : La4 (A4) · dans la pentatonique. Corde et case estimées seulement.');
     expect(await page.isEnabled('#k487MicStop')).toBe(true);
     // The tone goes on for seconds: still one note.

@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const cardNames = (page: Page) => page.locator('#progression .k497-card-name').allTextContents();
@@ -51,8 +51,7 @@ describe('Guitar Lab', () => {
     await page.screenshot({ path: 'build/e2e-lab-neck.png', fullPage: true });
 
     // The state survives a reload.
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'lab');
     expect(await page.inputValue('#labScale')).toBe('pminor');
     expect(await page.locator('#labNeck .lab-dot[data-corde="1"][data-fret="5"]').textContent()).toBe('1');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const answer = (page: Page, name: string) => page.locator('#quizAnswers button', { hasText: name });
 
@@ -35,8 +35,7 @@ describe('lessons', () => {
     expect(await page.locator('#quizAnswers button:disabled').count()).toBe(4);
     expect(await page.locator('#lessonCatalog .learn-card.done').count()).toBe(1);
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'learn');
     expect(await page.textContent('#quizScore')).toBe('1 accord maîtrisé sur 32');
     expect(await page.evaluate(() => localStorage.getItem('vonka.learn.progress'))).toBe('[5]');

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -71,8 +71,7 @@ describe('pentatonic workshop', () => {
     expect(await text(page, 'k486Metro')).toBe('■ Arrêter le métronome');
     await page.click('#k488SelectLab');
     expect(await text(page, 'k486BeatLabel')).toBe('Métronome arrêté');
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'advanced');
     await page.click('#k488SelectPenta');
     expect(await text(page, 'k486Phase')).toBe('Position 2 · cases 7–10 · Aller-retour');
@@ -104,9 +103,9 @@ describe('pentatonic workshop', () => {
     await cell(page, 5, 5).click();
     expect(await text(page, 'k486Feedback')).toBe('Le toucher sert à écouter. Joue avec ta guitare pour valider au micro.');
     await page.click('#k486MicStart');
-    await expect.poll(() => text(page, 'k486Count'), { timeout: 15000 }).toBe('1 / 12');
+    await expect.poll(() => text(page, 'k486Count')).toBe('1 / 12');
     expect(await text(page, 'k486Target')).toBe('Do3 (C3) · corde 6, case 8');
-    await expect.poll(() => text(page, 'k486Feedback'), { timeout: 5000 }).toEqual('Entendu La2 (A2) : essaie Do3 (C3).');
+    await expect.poll(() => text(page, 'k486Feedback')).toEqual('Entendu La2 (A2) : essaie Do3 (C3).');
     expect(await page.isEnabled('#k486MicStop')).toBe(true);
     await page.screenshot({ path: 'build/e2e-penta-mic.png', fullPage: false });
 

@@ -1,12 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 
 async function reopen(page: Page): Promise<void> {
-  await page.reload();
-  await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+  await reloadApp(page);
   await goSidebar(page, 'coach');
 }
 

@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, useApp, waitForBoot } from './harness';
 import { plainText } from '../scripts/typography.mjs';
 
 const PROJECT_KEYS = [
@@ -125,7 +125,7 @@ describe('project files and backups', () => {
       page.waitForEvent('load'),
       page.setInputFiles('#dash21BackupFile', { name: 'b.json', mimeType: 'application/json', buffer: Buffer.from(backup.text) }),
     ]);
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await waitForBoot(page);
     expect(await page.textContent('#dash21Status')).toBe('✓ Données restaurées depuis la sauvegarde.');
     expect(await page.locator('#dash21Details').evaluate((d) => (d as HTMLDetailsElement).open)).toBe(true);
     const keysAfter = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));

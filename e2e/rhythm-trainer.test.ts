@@ -1,11 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const counters = (page: Page) => page.locator('#k23RhythmPanel dd').allTextContents();
 const playing = (page: Page) =>
-  page.waitForFunction(() => /^Joue\s!/.test(document.getElementById('k23RhythmStage')?.textContent ?? ''), null, { timeout: 10000 });
+  page.waitForFunction(() => /^Joue\s!/.test(document.getElementById('k23RhythmStage')?.textContent ?? ''));
 
 describe('tap test', () => {
   const app = useApp();
@@ -17,14 +17,21 @@ describe('tap test', () => {
     expect(await counters(page)).toEqual(['0 / 16', '0 %', '—']);
 
     await page.fill('#k23RhythmBpm', '300');
-    await page.click('#k23RhythmStart');
+    // The start and an early Space run in one task, so the tap lands in the count-in however busy the machine.
+    const early = await page.evaluate(() => {
+      const feedback = () => document.getElementById('k23RhythmFeedback')?.textContent;
+      document.getElementById('k23RhythmStart')?.click();
+      const started = [feedback(), document.activeElement?.id];
+      document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { code: 'Space', key: ' ', bubbles: true }));
+      return [...started, feedback()];
+    });
+    expect(early).toEqual([
+      'Écoute les quatre clics de préparation, puis tape une fois sur chaque battement.',
+      'k23RhythmTap',
+      'Attends la fin des quatre temps de préparation.',
+    ]);
     expect(await page.inputValue('#k23RhythmBpm')).toBe('180');
-    expect(await text(page, 'k23RhythmFeedback')).toBe(
-      'Écoute les quatre clics de préparation, puis tape une fois sur chaque battement.');
     expect(await page.isDisabled('#k23RhythmBpm')).toBe(true);
-    expect(await page.evaluate(() => document.activeElement?.id)).toBe('k23RhythmTap');
-    await page.keyboard.press('Space');
-    expect(await text(page, 'k23RhythmFeedback')).toBe('Attends la fin des quatre temps de préparation.');
 
     await playing(page);
     await page.click('#k23RhythmTap');
@@ -46,8 +53,7 @@ describe('tap test', () => {
     expect(await text(page, 'k23RhythmStage')).toBe('Prêt · 16 battements');
     expect(await page.isDisabled('#k23RhythmTap')).toBe(true);
 
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await goSidebar(page, 'coach');
     expect(await counters(page)).toEqual(saved);
 

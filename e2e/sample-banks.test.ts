@@ -85,7 +85,7 @@ const focusedId = (page: Page) => page.evaluate(() => document.activeElement?.id
 async function welcomeThenOffer(page: Page): Promise<void> {
   await openApp(page);
   await page.click('#k49NotationContinue');
-  await offer(page).waitFor({ state: 'visible', timeout: 15000 });
+  await offer(page).waitFor({ state: 'visible' });
 }
 
 /** Runs the page's clock past the moment the startup sequence would have offered the banks. */
@@ -172,7 +172,7 @@ describe('official banks', () => {
     expect(await page.textContent('#realBankStatus')).toMatch(/^Chargement… · /);
     releaseSecond();
 
-    await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('2/3 banques chargées. Tu pourras télécharger les autres dans Sound Studio.');
+    await expect.poll(() => offerStatus(page)).toBe('2/3 banques chargées. Tu pourras télécharger les autres dans Sound Studio.');
     expect(await page.textContent('#realAutoProgress')).toEqual(
       '✓ Banques chargées : Nylon : 2 notes · Électrique clean : 1 notes | À vérifier : Folk : Téléchargement HTTP 404 · Conserve les sons hors ligne.');
     expect(await page.textContent('#realStartupInstall')).toBe('↻ Réessayer le téléchargement');
@@ -181,7 +181,7 @@ describe('official banks', () => {
     folkUp = true;
     served.length = 0;
     await page.click('#realStartupInstall');
-    await expect.poll(() => offerStatus(page), { timeout: 20000 }).toBe('✓ Les trois guitares sont disponibles.');
+    await expect.poll(() => offerStatus(page)).toBe('✓ Les trois guitares sont disponibles.');
     expect(served.every((url) => url.startsWith(realOfficial.folk.base))).toBe(true);
     expect(await page.textContent('#realAutoProgress')).toEqual(
       '✓ Banques chargées : Folk : 1 notes · Conserve les sons hors ligne.');

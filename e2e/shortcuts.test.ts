@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 
 const WORKSPACES = [
@@ -176,8 +176,7 @@ describe('cross-workspace shortcuts', () => {
     await page.evaluate(() => localStorage.setItem('vonka.songwriter.1.7', JSON.stringify({
       title: 'Pleine', author: '', sections: Array.from({ length: 32 }, () => ({ type: 'refrain', chords: [] })),
     })));
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+    await reloadApp(page);
     await openLessonCard(page, 'essentiels', 'Étudier La mineur');
     await page.click('#dash21LessonWriter');
     expect(await landing(page)).toBe('learnWorkspace');

@@ -36,7 +36,7 @@ describe('Solo Creator', () => {
     expect(await page.textContent('#tab27SoloStatus')).toBe('✓ Mesure 2 renouvelée. Le reste du solo est intact.');
 
     await page.click('#tab26Play');
-    await expect.poll(() => page.locator('#tab26Grid .tab26-col.tab26-now').count(), { timeout: 5000 }).toBe(1);
+    await expect.poll(() => page.locator('#tab26Grid .tab26-col.tab26-now').count()).toBe(1);
     await page.screenshot({ path: '/tmp/solo-creator.png', fullPage: true });
     await page.click('#tab26Stop');
   });

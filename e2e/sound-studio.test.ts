@@ -53,7 +53,7 @@ describe('Sound Studio', () => {
     await page.locator('#degrees button').nth(0).click();
     await page.locator('#degrees button').nth(4).click();
     await goSidebar(page, 'sound');
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.click('#soundExportWav')]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#soundExportWav')]);
     expect(download.suggestedFilename()).toBe('Vonka_Progression_mix.wav');
     const bytes = readFileSync(await download.path());
     // Two chords of 4 beats at 90 BPM, then the 1.8 s tail, at 22,050 Hz.

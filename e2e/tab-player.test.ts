@@ -44,7 +44,7 @@ describe('Tab Lab player', () => {
     expect(await marked(page)).toEqual([]);
 
     await page.click('#tab26Play');
-    await expect.poll(() => marked(page), { timeout: 5000 }).not.toEqual([]);
+    await expect.poll(() => marked(page)).not.toEqual([]);
     await goSidebar(page, 'reference');
     await goSidebar(page, 'tab');
     expect(await page.isDisabled('#tab26Play')).toBe(false);
@@ -61,7 +61,7 @@ describe('Tab Lab player', () => {
     await page.click('#tab29PlayTogether');
     expect(await page.textContent('#tab26PlayStatus')).toBe('Commence par importer les accords depuis Composer, ou saisis une progression valide.');
     await page.click('#tab26Play');
-    await expect.poll(() => marked(page), { timeout: 5000 }).not.toEqual([]);
+    await expect.poll(() => marked(page)).not.toEqual([]);
     await page.click('#tab26AddStep');
     expect(await page.isDisabled('#tab26Play')).toBe(false);
     expect(await page.textContent('#tab26PlayStatus')).not.toBe('■ Lecture arrêtée.');
@@ -77,7 +77,7 @@ describe('Tab Lab player', () => {
     await page.fill('#tab28Chords', 'Mi | La');
     expect(await page.textContent('#tab29SourceSummary')).toMatch(/^Accompagnement\s: Mi · E \(4 t\) – La · A \(4 t\)\./);
     await page.click('#tab29PlayTogether');
-    await expect.poll(() => page.textContent('#tab29ActiveChord'), { timeout: 5000 }).toBe('♫ Mi · E · mesure 1');
+    await expect.poll(() => page.textContent('#tab29ActiveChord')).toBe('♫ Mi · E · mesure 1');
     await page.click('#tab26Stop');
 
     await page.selectOption('#tab30MixPreset', 'ballad');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, reloadApp, useApp } from './harness';
 
 const cell = (page: Page, step: number, string: number) =>
   page.locator(`#tab26Grid .tab26-cell[data-step="${step}"][data-string="${string}"]`);
@@ -39,8 +39,7 @@ describe('Tab Lab editor', () => {
     expect(await page.isDisabled('#tab31Redo')).toBe(true);
 
     await page.fill('#tab26Title', 'Mon « riff » <b>');
-    await page.reload();
-    await page.waitForSelector('#start-splash', { state: 'detached' });
+    await reloadApp(page);
     await goSidebar(page, 'tab');
     expect(await page.inputValue('#tab26Title')).toEqual('Mon « riff » <b>');
     expect((await lowRows(page)).map((row) => row.join(''))).toEqual(['—'.repeat(15) + '0', '—7' + '—'.repeat(14)]);

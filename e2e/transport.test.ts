@@ -28,7 +28,7 @@ describe('transport in the browser', () => {
     });
     expect(started).toBe(true);
     // Four beats at the default 90 BPM: the pass lasts about 2.9 s.
-    await expect.poll(() => page.evaluate(() => (window as unknown as TestWindow).vonkaTest.transport() === null), { timeout: 10000 }).toBe(true);
+    await expect.poll(() => page.evaluate(() => (window as unknown as TestWindow).vonkaTest.transport() === null)).toBe(true);
     expect(await page.evaluate(() => (window as unknown as TestWindow).marked)).toEqual([0, 1, 2, 3]);
   });
 

@@ -51,14 +51,14 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(110);
     expect(await trackStates(page)).toEqual([]);
     await click(page, 'navTuner');
-    await expect.poll(() => text(page, 'tunerFeedback'), { timeout: 15000 }).toEqual('✓ La note est juste !');
+    await expect.poll(() => text(page, 'tunerFeedback')).toEqual('✓ La note est juste !');
     expect(await text(page, 'tunerFrequency')).toMatch(/^110\.\d Hz · La2 \(A2\)$/);
     expect(await text(page, 'tunerTarget')).toBe('Corde 5 · cible La2 (A2) · 110.0 Hz');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     expect(await trackStates(page)).toEqual(['live']);
 
     await click(page, 'navLive45');
-    await expect.poll(() => text(page, 'live45Position'), { timeout: 10000 })
+    await expect.poll(() => text(page, 'live45Position'))
       .toEqual('Positions possibles : corde 6 · case 5  |  corde 5 · case 0');
     expect(await text(page, 'live45Note')).toBe('La2 (A2)');
     expect(await page.isHidden('#tunerColumns')).toBe(true);
@@ -72,7 +72,7 @@ describe('tuner on the fake microphone', () => {
   it('shows a tone 20 cents sharp as sharp, and stops capture when the workspace is left', async () => {
     const page = await openWithTone(110 * 2 ** (20 / 1200));
     await click(page, 'navTuner');
-    await expect.poll(() => text(page, 'tunerFeedback'), { timeout: 15000 }).toBe('↓ Trop aigu · détends légèrement la corde');
+    await expect.poll(() => text(page, 'tunerFeedback')).toBe('↓ Trop aigu · détends légèrement la corde');
     // The smoothed reading settles within 2 cents of the tone.
     const cents = async () => Number((await text(page, 'tunerCents')).replace(' cents', ''));
     await expect.poll(async () => Math.abs((await cents()) - 20) <= 2).toBe(true);
@@ -89,12 +89,12 @@ describe('tuner on the fake microphone', () => {
     const page = await openWithTone(110, true);
     await click(page, 'navLive45');
     await page.locator('#live45Start').click();
-    await page.waitForSelector('#k411MicState[data-state="starting"]', { state: 'attached', timeout: 30000 });
+    await page.waitForSelector('#k411MicState[data-state="starting"]', { state: 'attached' });
     // As a quick double click does: Stop lands before the browser has answered.
     await page.locator('#live45Stop').click();
     await page.evaluate(() => (window as unknown as { openMicrophone(): void }).openMicrophone());
-    await page.waitForFunction(() => (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams.length === 1, undefined, { timeout: 30000 });
-    await expect.poll(() => trackStates(page), { timeout: 15000 }).toEqual(['ended']);
+    await page.waitForFunction(() => (window as unknown as { capturedStreams: MediaStream[] }).capturedStreams.length === 1);
+    await expect.poll(() => trackStates(page)).toEqual(['ended']);
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('paused');
     expect(await text(page, 'live45Status')).toBe('Microphone désactivé. Aucun son n’a été conservé.');
     expect(await page.isEnabled('#live45Start')).toBe(true);
@@ -114,7 +114,7 @@ describe('tuner on the fake microphone', () => {
       Object.assign(window, { idleFrames: seen });
       new MutationObserver(() => seen.frames++).observe(document.getElementById('live45Cents')!, { childList: true });
     });
-    await page.waitForFunction(() => (window as unknown as { idleFrames: { frames: number } }).idleFrames.frames >= 2, undefined, { timeout: 30000 });
+    await page.waitForFunction(() => (window as unknown as { idleFrames: { frames: number } }).idleFrames.frames >= 2);
     expect(await text(page, 'live45Position')).toBe(description);
   });
 });

@@ -39,7 +39,7 @@ describe('practice workshops', () => {
     expect(await text(page, 'k485Task')).toBe('La2 (A2)');
     expect(await text(page, 'k485Hint')).toBe('Accordage standard · corde 5 · case 0 · 110.0 Hz. Quatre mesures stables pour valider.');
     await page.getByRole('button', { name: '🎙 Activer le microphone' }).click();
-    await expect.poll(() => text(page, 'k485Status'), { timeout: 15000 }).toEqual('✓ Note reconnue ! Bonne oreille ! Passe à la suivante.');
+    await expect.poll(() => text(page, 'k485Status')).toEqual('✓ Note reconnue ! Bonne oreille ! Passe à la suivante.');
     expect(await text(page, 'k485Score')).toBe('1 réussite');
     expect(await text(page, 'k485Task')).toBe('Ré3 (D3)');
     expect(await page.isEnabled('#k485MicStart')).toBe(true);

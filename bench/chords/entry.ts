@@ -1,7 +1,7 @@
 // What the chord bench needs from the page: the lesson chords and their first positions, the chord
 // check, the previous check as the cost baseline, the traps and the strum renderer.
 import config from '../../web/config.json';
-import { setConfig, type Config } from '../../web/shell/config';
+import { setConfig, type Config } from '../../web/core/config';
 import { voicingOptions } from '../../web/theory/voicings';
 import { LESSONS } from '../../web/learning/lessons';
 import type { Voicing } from '../../web/tuner/voicing-check';

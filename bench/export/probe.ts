@@ -4,7 +4,7 @@ import { renderPlanOffline } from '../../web/audio/offline-render';
 import { k33BuildRhythmEvents } from '../../web/audio/rhythm-events';
 import { cleanRhythmSettings } from '../../web/audio/rhythm-settings';
 import { pcm16Wave } from '../../web/audio/wav';
-import { C, setConfig } from '../../web/shell/config';
+import { C, setConfig } from '../../web/core/config';
 import { k49ParseChord } from '../../web/theory/chord-parser';
 
 const PROGRESSION = ['Do', 'Sol', 'Lam', 'Fa'];

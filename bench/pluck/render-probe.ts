@@ -4,7 +4,7 @@ import { makeSoundBus } from '../../web/audio/bus';
 import { k33BuildRhythmEvents } from '../../web/audio/rhythm-events';
 import { k33ScheduleRhythmEvent } from '../../web/audio/rhythm-schedule';
 import { cleanRhythmSettings } from '../../web/audio/rhythm-settings';
-import { C, setConfig } from '../../web/shell/config';
+import { C, setConfig } from '../../web/core/config';
 import { k49ParseChord } from '../../web/theory/chord-parser';
 
 /** Room after the last beat for the last stroke to ring out. */

@@ -1,8 +1,8 @@
 // The count-in before a playback: one bar of clicks in the tempo of what follows, accented on beat 1,
 // placed by the player's own look-ahead loop on its clock. One stored setting, off by default; every
 // toggle of it on the page (beside the play buttons, in the settings) shows the same value.
-import { cleanFlag } from '../shell/flag-cleaner';
-import { readFlag, registerCleaner, writeFlag } from '../shell/storage';
+import { cleanFlag } from '../core/flag-cleaner';
+import { readFlag, registerCleaner, writeFlag } from '../core/storage';
 
 export const COUNT_IN_KEY = 'vonka.countin';
 registerCleaner(COUNT_IN_KEY, cleanFlag);

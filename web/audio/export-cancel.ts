@@ -1,5 +1,5 @@
 // The "Annuler" button beside an export: shown while the render runs, it aborts that render.
-import { byId } from '../shell/dom';
+import { byId } from '../core/dom';
 
 export const EXPORT_CANCELLED = 'Export annulé : aucun fichier n’a été écrit.';
 

@@ -2,7 +2,7 @@
 // markers, then one track per part. Times are in beats; the writer turns them into ticks.
 import type { MidiEvent } from 'midi-file';
 import writeMidi from 'midi-file/lib/midi-writer';
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 
 export const MIDI_TICKS_PER_BEAT = 480;
 export const MIDI_DRUM_CHANNEL = 9;

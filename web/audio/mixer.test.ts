@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { cleanerFor } from '../shell/storage';
+import { cleanerFor } from '../core/storage';
 import { MIXER_KEY, mixerClamp, mixerClean, mixerRestore, mixerSettings } from './mixer';
 
 const DEFAULTS = {

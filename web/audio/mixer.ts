@@ -1,7 +1,7 @@
 // The mixer record: guitar source, instrument, attack, track levels and pans, and the echo.
-import { numberOf } from '../shell/coerce';
-import { hookList } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { numberOf } from '../core/coerce';
+import { hookList } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { isAttack, isInstrument, type AttackKey, type InstrumentKey } from './instruments';
 
 export const MIXER_KEY = 'vonka.mixer.1.8';

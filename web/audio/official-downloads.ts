@@ -4,7 +4,7 @@ import { realChooseCompact, type BankKey, type Pitched } from './bank-choice';
 import { realLoadFiles } from './sample-banks';
 import { FREEPATS_CLEAN_SFZ, realOfficial } from './sample-sources';
 import { realParseSfz } from './sfz';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 const MIN_BYTES = 200;
 const MAX_BYTES = 6_000_000;

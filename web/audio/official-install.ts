@@ -1,10 +1,10 @@
 // Installing the official banks (Sound Studio button or startup offer), one at a time, reporting on
 // the Sound Studio line and, while the offer is open, on the offer's own line.
-import { byId, statusLine } from '../shell/dom';
+import { byId, statusLine } from '../core/dom';
 import { REAL_BANK_KEYS, type BankKey } from './bank-choice';
 import { INSTALL_DISPLAY, installProgressText, installSummaryText } from './bank-texts';
 import { mixerRestore, mixerSave, mixerState } from './mixer';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 import { realDownloadBank } from './official-downloads';
 import { beginBankWork, bankCount, endBankWork, realPersistSuccessful, resetPersistFlag } from './sample-banks';
 

@@ -1,9 +1,9 @@
 // Choosing the audio output device for every context of the page. Browsers with an output chooser use
 // it; Chromium browsers, which can switch a context but have no chooser, get a list of the outputs.
 import './output.css';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { removeStored, writeRaw } from '../shell/storage';
-import { OUTPUT_KEY, offersSink, setOutputDeviceId, sinkSupported, vonkaAudioContexts, vonkaOutputDeviceId } from './context';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { removeStored, writeRaw } from '../core/storage';
+import { OUTPUT_KEY, offersSink, setOutputDeviceId, sinkSupported, vonkaAudioContexts, vonkaOutputDeviceId } from './contexts';
 
 interface OutputDevice {
   deviceId: string;

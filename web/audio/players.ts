@@ -1,6 +1,7 @@
 // Every player registers how it stops; the global stop ends them all, so quitting, navigation and
 // starting another player never leave sound running.
-import { closeSharedContext } from './context';
+import { closePlaybackContexts } from './contexts';
+import { capoChanging } from '../theory/capo';
 
 const stops: (() => void)[] = [];
 
@@ -8,7 +9,7 @@ export function registerPlayerStop(fn: () => void): void {
   stops.push(fn);
 }
 
-/** Ends every registered player, then closes the shared context. */
+/** Ends every registered player, then closes every playback context (the shared one included). */
 export function stop(): void {
   for (const fn of stops) {
     try {
@@ -17,5 +18,7 @@ export function stop(): void {
       console.error(error);
     }
   }
-  closeSharedContext();
+  closePlaybackContexts();
 }
+
+capoChanging.add(stop);

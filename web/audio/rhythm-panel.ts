@@ -1,9 +1,10 @@
 // The composer's rhythm panel: style, parts, volume and tempo, the pattern of one bar lit in step
 // with the transport, and its play, stop and try buttons.
 import './rhythm-panel.css';
-import { C } from '../shell/config';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { hookList } from '../shell/hooks';
+import { C } from '../core/config';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
+import { playbackChanged, playbackSettings, setPlaybackSettings, type PlaybackPatch, type PlaybackSettings } from './playback-settings';
 import { stop } from './players';
 import { rhythmSettings, readRestDrums, writeRestDrums } from './rhythm-settings';
 import { RHYTHM, rhythmStyle } from './rhythm-styles';
@@ -49,6 +50,31 @@ function settingsChanged(): void {
   renderRhythm();
 }
 
+const box = (id: string) => byId<HTMLInputElement>(id);
+
+/** The panel's controls show the settings, whoever changed them (a load, a song sent to the composer). */
+function showPlayback(settings: PlaybackSettings): void {
+  const style = byId<HTMLSelectElement>('rhythmStyle');
+  if (style) style.value = settings.style;
+  for (const [id, on] of [['rhythmBass', settings.bass], ['rhythmDrums', settings.drums], ['rhythmDrumsDuringRests', settings.drumsDuringRests]] as const) {
+    const node = box(id);
+    if (node) node.checked = on;
+  }
+  const volume = box('rhythmVolume');
+  if (volume && Number(volume.value) !== settings.volume) volume.value = String(settings.volume);
+}
+
+playbackChanged.add((settings) => {
+  showPlayback(settings);
+  settingsChanged();
+});
+
+/** Each control writes its own setting. */
+function writes(id: string, type: string, patch: (node: HTMLInputElement & HTMLSelectElement) => PlaybackPatch): void {
+  const node = byId<HTMLInputElement & HTMLSelectElement>(id);
+  node?.addEventListener(type, () => setPlaybackSettings(patch(node)));
+}
+
 transportHooks.started.add(() => renderRhythm());
 transportHooks.marked.add((mark) => {
   renderRhythm(mark.cell);
@@ -67,20 +93,17 @@ export function setupRhythm(): void {
   if (style && !style.options.length) {
     for (const [key, { name }] of Object.entries(RHYTHM)) style.append(el('option', { text: name, attrs: { value: key } }));
   }
-  const restDrums = byId<HTMLInputElement>('rhythmDrumsDuringRests');
-  if (restDrums) restDrums.checked = readRestDrums();
-  restDrums?.addEventListener('change', () => writeRestDrums(restDrums.checked));
-  for (const id of ['rhythmStyle', 'rhythmBass', 'rhythmDrums', 'rhythmDrumsDuringRests', 'beats']) {
-    byId(id)?.addEventListener('change', settingsChanged);
-  }
-  byId('rhythmVolume')?.addEventListener('input', settingsChanged);
-  byId('bpm')?.addEventListener('input', settingsChanged);
-  const tempo = byId<HTMLInputElement>('rhythmTempo');
-  tempo?.addEventListener('input', () => {
-    const field = byId<HTMLInputElement>('bpm');
-    if (field) field.value = tempo.value;
-    settingsChanged();
-  });
+  setPlaybackSettings({ drumsDuringRests: readRestDrums() });
+  showPlayback(playbackSettings());
+  box('rhythmDrumsDuringRests')?.addEventListener('change', (event) => writeRestDrums((event.target as HTMLInputElement).checked));
+  writes('rhythmStyle', 'change', (node) => ({ style: node.value }));
+  writes('rhythmBass', 'change', (node) => ({ bass: node.checked }));
+  writes('rhythmDrums', 'change', (node) => ({ drums: node.checked }));
+  writes('rhythmDrumsDuringRests', 'change', (node) => ({ drumsDuringRests: node.checked }));
+  writes('rhythmVolume', 'input', (node) => ({ volume: node.value }));
+  writes('rhythmTempo', 'input', (node) => ({ tempo: node.value }));
+  // The default length is the composer's own setting, but the accompaniment follows it too.
+  byId('beats')?.addEventListener('change', settingsChanged);
   byId('rhythmPlay')?.addEventListener('click', () => composerPlayback.play?.());
   byId('rhythmStop')?.addEventListener('click', () => stop());
   byId('rhythmPreview')?.addEventListener('click', () => {

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { cleanerFor } from '../shell/storage';
+import { cleanerFor } from '../core/storage';
 import { cleanRhythmSettings, readRestDrums, REST_DRUMS_PREF, writeRestDrums } from './rhythm-settings';
 
 describe('cleanRhythmSettings', () => {

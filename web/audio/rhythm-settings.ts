@@ -1,8 +1,9 @@
-// The accompaniment settings, read from the controls when a playback or an export starts.
-import { numberOf } from '../shell/coerce';
-import { byId } from '../shell/dom';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+// The accompaniment settings, read from the playback settings when a playback or an export starts.
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
+import {
+  clampedSetting, playbackSettings, TEMPO_DEFAULT, TEMPO_MAX, TEMPO_MIN, VOLUME_DEFAULT, VOLUME_MAX, VOLUME_MIN,
+} from './playback-settings';
 import { rhythmStyleKey, type RhythmStyleKey } from './rhythm-styles';
 
 export const REST_DRUMS_PREF = 'vonka.rhythm.drumsDuringRests.v1';
@@ -30,12 +31,6 @@ export function writeRestDrums(on: boolean): boolean {
   return writeStored(REST_DRUMS_PREF, on);
 }
 
-/** An empty, zero or non-numeric field reads as the default; anything else is clamped. */
-function clampedNumber(raw: unknown, low: number, high: number, fallback: number): number {
-  const value = numberOf(raw);
-  return value ? Math.min(high, Math.max(low, value)) : fallback;
-}
-
 export interface RhythmControls {
   style?: unknown;
   bass?: boolean;
@@ -52,22 +47,14 @@ export function cleanRhythmSettings(raw: RhythmControls): RhythmSettings {
     bass: raw.bass ?? true,
     drums: raw.drums ?? true,
     drumsDuringRests: raw.drumsDuringRests ?? false,
-    volume: clampedNumber(raw.volume, 10, 100, 70),
-    bpm: clampedNumber(raw.bpm, 45, 220, 90),
+    volume: clampedSetting(raw.volume, VOLUME_MIN, VOLUME_MAX, VOLUME_DEFAULT),
+    bpm: clampedSetting(raw.bpm, TEMPO_MIN, TEMPO_MAX, TEMPO_DEFAULT),
     beats: k33Beats({ beats: raw.beats }, 4),
   };
 }
 
-const checked = (id: string) => byId<HTMLInputElement>(id)?.checked;
-
+/** The settings a playback or an export starts with. */
 export function rhythmSettings(): RhythmSettings {
-  return cleanRhythmSettings({
-    style: byId<HTMLSelectElement>('rhythmStyle')?.value,
-    bass: checked('rhythmBass'),
-    drums: checked('rhythmDrums'),
-    drumsDuringRests: checked('rhythmDrumsDuringRests') ?? readRestDrums(),
-    volume: byId<HTMLInputElement>('rhythmVolume')?.value,
-    bpm: byId<HTMLInputElement>('bpm')?.value,
-    beats: k33DefaultBeats(),
-  });
+  const { tempo, ...rest } = playbackSettings();
+  return cleanRhythmSettings({ ...rest, bpm: tempo, beats: k33DefaultBeats() });
 }

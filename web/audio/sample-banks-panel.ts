@@ -1,14 +1,14 @@
 // The Sound Studio's bank block: engine choice, official install, loading the user's note files into a
 // bank, emptying it; and the boot step that restores the stored banks.
 import './sample-banks-panel.css';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { startupSteps } from '../shell/first-launch';
-import { exposeForTests } from '../shell/test-hooks';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { startupSteps } from '../core/hooks';
+import { exposeForTests } from '../core/test-hooks';
 import { isBankKey, type BankKey } from './bank-choice';
 import { filesLoadedText } from './bank-texts';
 import { recordedSample, setSampleChooser } from './guitar';
 import { mixerRestored } from './mixer';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 import { realFetchOfficial } from './official-downloads';
 import { realInstallOfficialBanks } from './official-install';
 import { emptyBank, loadBank, realAudioPreviewState, realChooseSample, realRestoreSamples } from './sample-banks';

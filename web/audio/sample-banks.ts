@@ -1,11 +1,11 @@
 // The three recorded-guitar banks in memory: loading files into them, restoring them from IndexedDB,
 // and the note the guitar voice plays for a pitch.
-import { statusLine } from '../shell/dom';
-import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
+import { statusLine } from '../core/dom';
+import { FILE_LIMITS, fileTooBig } from '../core/file-limits';
 import { isBankKey, nearestNote, preferredLayer, REAL_BANK_KEYS, type BankKey } from './bank-choice';
 import { isSfzFileName, planBankFiles } from './bank-files';
 import { bankStatusText } from './bank-texts';
-import { vonkaNewAudioContext } from './context';
+import { contextSlot } from './contexts';
 import { mixerState } from './mixer';
 import { realParseSfz, type SfzRegion } from './sfz';
 import { clearStoredBank, readStoredSamples, storeSample, type StoredSample } from './sample-store';
@@ -48,12 +48,11 @@ export function realAudioPreviewState(): void {
   statusLine('realBankStatus')(bankStatusText(counts, realBanksLoading(), mixerState.engine === 'samples'));
 }
 
-let decoder: AudioContext | null = null;
+const decoder = contextSlot('decoder');
 
 /** The live context that decodes sample files; decoded buffers play on any context. */
 export function realAudioContext(): AudioContext {
-  if (!decoder || decoder.state === 'closed') decoder = vonkaNewAudioContext();
-  return decoder;
+  return decoder.get();
 }
 
 export function realChooseSample(instrument: string, midi: number): BankNote | undefined {

@@ -1,38 +1,18 @@
 // The Sound Studio's WAV export: the chosen source's queue rendered offline, then saved.
-import { fileDownload } from '../composer/file-download';
-import { songFileName } from '../composer/project-slug';
-import { songQueue } from '../composer/song-model';
-import { songPlan, songSections, songTitle } from '../composer/song-state';
-import { prog } from '../composer/state';
-import { byId, statusLine } from '../shell/dom';
-import { hostPresent, hostSaveBinary } from '../shell/host-bridge';
-import { swSongQueue } from '../songwriting/songwriter-sections';
-import { songwriter } from '../songwriting/songwriter-state';
+import { fileDownload } from '../core/file-download';
+import { byId, statusLine } from '../core/dom';
+import { hostPresent, hostSaveBinary } from '../core/host-bridge';
 import { cancellableExport, EXPORT_CANCELLED } from './export-cancel';
+import { exportSource, type WaveSource } from './export-sources';
 import { offlineContextClass, RenderCancelled, renderDuration, renderPlanOffline } from './offline-render';
 import { k33BuildRhythmEvents } from './rhythm-events';
 import { rhythmSettings } from './rhythm-settings';
 import { WAVE_MAX_BROWSER, WAVE_MAX_HOST, waveRenderingText, waveTooLong } from './sound-studio-texts';
 import type { QueueItem } from './transport';
 import { pcm16Wave, waveFileName } from './wav';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const exportStatus = statusLine('soundExportStatus');
-
-export type WaveSource = 'progression' | 'song' | 'songwriter';
-
-interface Source {
-  queue: () => QueueItem[];
-  title: () => string;
-  /** The MIDI file's name, after the source's own JSON file. */
-  midiName: () => string;
-}
-
-export const SOURCES: Record<WaveSource, Source> = {
-  progression: { queue: () => prog.map((entry) => ({ chord: entry, beats: entry.beats })), title: () => 'Vonka_Progression', midiName: () => 'ma_progression_vonka.mid' },
-  song: { queue: () => songQueue(songSections, songPlan), title: () => songTitle, midiName: () => songFileName(songTitle, 'mid') },
-  songwriter: { queue: () => swSongQueue(songwriter), title: () => songwriter.title, midiName: () => songFileName(songwriter.title, 'mid') },
-};
 
 export function chosenSource(): WaveSource {
   const value = byId<HTMLSelectElement>('soundExportSource')?.value;
@@ -40,11 +20,11 @@ export function chosenSource(): WaveSource {
 }
 
 export function getWaveQueue(): QueueItem[] {
-  return SOURCES[chosenSource()].queue();
+  return exportSource(chosenSource()).queue();
 }
 
 export function getWaveTitle(): string {
-  return SOURCES[chosenSource()].title();
+  return exportSource(chosenSource()).title();
 }
 
 /** Hands a WAV file to the host bridge; throws when the host cannot save files. */

@@ -1,11 +1,11 @@
 // The Sound Studio panel: instrument, attack, track levels and pans, echo, preview and WAV export.
 import './sound-studio.css';
-import { prog } from '../composer/state';
-import { byId, statusLine } from '../shell/dom';
+import { byId, statusLine } from '../core/dom';
 import { VONKA_INSTRUMENTS } from './instruments';
 import { mixerRestore, mixerRestored, mixerSave, mixerState, type MixerState } from './mixer';
 import { previewQueue } from './rhythm-texts';
 import { exportAccompanimentMidi } from './midi-export';
+import { exportSource } from './export-sources';
 import { chosenSource, exportStatus, exportWave } from './sound-studio-export';
 import { levelLabel, panLabel } from './sound-studio-texts';
 import { playArrangement } from './transport';
@@ -54,7 +54,7 @@ function changed(key: keyof MixerState, value: unknown): void {
 }
 
 function preview(): void {
-  if (playArrangement(previewQueue(prog), 'preview')) mixerSetStatus('▶ Aperçu de deux accords avec le nouveau son.');
+  if (playArrangement(previewQueue(exportSource('progression').queue().map((item) => item.chord)), 'preview')) mixerSetStatus('▶ Aperçu de deux accords avec le nouveau son.');
 }
 
 export function setupSoundStudio(): void {

@@ -1,9 +1,9 @@
 // The startup dialog that offers to download the banks still missing, unless the user declined for good.
 import './startup-offer.css';
-import { byId, cycleFocus, statusLine } from '../shell/dom';
-import { readRaw, writeRaw } from '../shell/storage';
+import { byId, cycleFocus, statusLine } from '../core/dom';
+import { readRaw, writeRaw } from '../core/storage';
 import { availabilityText } from './bank-texts';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 import { realInstallOfficialBanks } from './official-install';
 import { presentBanks } from './sample-banks';
 

@@ -1,9 +1,10 @@
 // The page's single player of timed chord lists. It builds the accompaniment plan once, then a
 // look-ahead loop places each event on the shared context's clock and marks the entry being played.
-import { hookList } from '../shell/hooks';
-import { exposeForTests } from '../shell/test-hooks';
+import { hookList } from '../core/hooks';
+import { exposeForTests } from '../core/test-hooks';
 import type { Span } from '../theory/timed';
 import { audio } from './context';
+import { keepPageContextWhile } from './contexts';
 import { registerPlayerStop, stop } from './players';
 import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
@@ -11,7 +12,7 @@ import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from './count-in';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export type TransportSource = 'progression' | 'song' | 'songwriter' | 'preview';
 
@@ -127,6 +128,8 @@ function stopTransport(): void {
   transportHooks.stopped.run(ended?.source ?? null);
 }
 registerPlayerStop(stopTransport);
+// The composer's and the songwriter's playback go on across a workspace switch.
+keepPageContextWhile(() => transport !== null);
 
 const BOUNDARY = 1e-8;
 

@@ -1,12 +1,13 @@
 // What the composer's buttons do to the progression and the key. Edits that reorder or shorten the
 // list stop playback first; adding does not (a running pass keeps the list it started with).
+import { setPlaybackSettings } from '../audio/playback-settings';
 import { stop } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
 import { playArrangement } from '../audio/transport';
 import { playNote } from '../audio/voices';
-import type { Mode } from '../shell/config';
-import type { Chord } from '../theory/chords';
+import type { Mode } from '../core/config';
+import type { Chord, ChordOrRest } from '../theory/chords';
 import { setMode, setSeventh, setTonic, tonic } from '../theory/key-state';
 import { names } from '../theory/names';
 import { scale } from '../theory/scales';
@@ -17,7 +18,7 @@ import {
   transposeBy,
 } from './progression';
 import { renderAll, renderPresets, resetPreset, setStatus } from './render';
-import { composerKeyChanged, MAX_PROG, prog, setFocusChord, setProg, setShowing } from './state';
+import { announceComposerChange, composerKeyChanged, MAX_PROG, prog, setFocusChord, setProg, setShowing } from './state';
 
 /** Appends the chord with the default length; false when the list is full. */
 export function addChord(chord: Chord): boolean {
@@ -115,6 +116,30 @@ export function changeMode(value: Mode): void {
   renderPresets();
   renderAll();
   composerKeyChanged.run();
+}
+
+/** What another feature hands the composer: a key, a mode and a progression, with sevenths and tempo when it sets them. */
+export interface ComposerLoad {
+  tonic: number;
+  mode: Mode;
+  entries: readonly (ChordOrRest & { beats?: unknown })[];
+  /** The length of an entry that carries none. */
+  fallbackBeats?: unknown;
+  sevenths?: boolean;
+  tempo?: number;
+}
+
+/** Replaces the composer's key, mode and progression in one step; its selectors follow from the state. */
+export function loadProgression(load: ComposerLoad): void {
+  setTonic(load.tonic);
+  setMode(load.mode);
+  if (load.sevenths !== undefined) setSeventh(load.sevenths);
+  setProg(load.entries, load.fallbackBeats);
+  if (load.tempo !== undefined) setPlaybackSettings({ tempo: load.tempo });
+  renderPresets();
+  renderAll();
+  composerKeyChanged.run();
+  announceComposerChange('reset');
 }
 
 export function changeSevenths(value: string): void {

@@ -1,17 +1,15 @@
 // The full backup: saving every stored key with the current project, and restoring it with a reload.
-import { byId, confirmAction } from '../shell/dom';
-import { hookList } from '../shell/hooks';
-import { readRaw, removeStored, STORAGE_BLOCKED, storageAvailable } from '../shell/storage';
+import { byId, confirmAction } from '../core/dom';
+import { backupFlush } from '../core/hooks';
+import { readRaw, removeStored, STORAGE_BLOCKED, storageAvailable } from '../core/storage';
 import { BACKUP_FORMAT, BACKUP_MAX_BYTES, checkBackup } from './backup-check';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
 import { writeBackup, type StorageLike } from './backup-restore';
-import { fileDownload } from './file-download';
+import { fileDownload } from '../core/file-download';
 import { loadProjectText } from './project-actions';
 import { backupProjectPayload } from './project-payload';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
-/** Modules that keep state in memory write it out here before a backup; their errors are ignored. */
-export const backupFlush = hookList();
 
 export const BACKUP_FILE = 'vonka_4_9_13_sauvegarde_complete.json';
 export const RESTORE_QUESTION =

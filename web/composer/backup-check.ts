@@ -1,10 +1,10 @@
 // Checking a full backup before anything is written: the file's frame, its project, then every key.
 import { isQuality } from '../theory/chords';
 import { DASH21_CHECKS, DASH21_KEYS, LAST_WORKSPACE_VALUES, type BackupKey, type KeyCheck } from './backup-keys';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 import { prepareProject } from './project-check';
 import { cleanRecord } from './stored-records';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const BACKUP_FORMAT = 'VonkaFullBackup';
 export const BACKUP_MAX_BYTES = 12 * 1024 * 1024;

@@ -1,5 +1,5 @@
 // The stored keys a full backup carries, in file order, and what each must hold to be restored.
-import { LAST_WORKSPACE_NAMES } from '../shell/workspace-table';
+import { LAST_WORKSPACE_NAMES } from '../core/workspace-table';
 
 /** The JSON shape a record has when its owner is not there to clean it. */
 export type RecordShape = 'object' | 'list' | 'boolean';

@@ -1,6 +1,6 @@
 // Writing a checked backup: every key replaced or cleared, then the project handed to the next start.
 // When a write fails, every key goes back to what it held.
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY, type BackupKey } from './backup-keys';
 
 export type StorageLike = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;

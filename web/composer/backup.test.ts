@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import '../theory/favourites';
+import { setPlaybackSettings } from '../audio/playback-settings';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { dash21Backup, dash21ImportFile, dash21ProjectBackup, finishPendingRestore, restoreBackupText, type RestoreEnv } from './backup-actions';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
@@ -62,8 +63,8 @@ describe('full backup', () => {
   let page: ReturnType<typeof installFakePage>;
   beforeEach(() => {
     page = installFakePage(DEVICE);
-    // As the rhythm panel shows the stored preference.
-    page.controls.get('rhythmDrumsDuringRests')!.checked = true;
+    // As the rhythm panel sets it from the stored preference.
+    setPlaybackSettings({ drumsDuringRests: true });
   });
 
   it('holds the 37 keys, and restoring it on a wiped device gives the same storage and project', () => {

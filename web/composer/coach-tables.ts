@@ -1,5 +1,5 @@
 // The harmony coach's fixed tables: what each degree does, where it likes to go, and the moods.
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 
 export type CoachRole = 'tonique' | 'préparation' | 'prolongement' | 'dominante' | 'dominante douce' | 'couleur';
 

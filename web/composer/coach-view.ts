@@ -1,8 +1,8 @@
 // The harmony coach's panel: the analysis of the progression and four suggested next chords.
 import './coach.css';
 import { playChord } from '../audio/chord-preview';
-import { C } from '../shell/config';
-import { byId, el, fill } from '../shell/dom';
+import { C } from '../core/config';
+import { byId, el, fill } from '../core/dom';
 import { chordName } from '../theory/names';
 import { addChord } from './actions';
 import { coachAnalyze, coachCandidates, coachExplanation, type Candidate } from './coach';

@@ -1,6 +1,6 @@
 // The harmony coach: reads the last chord of the progression and ranks the seven degree chords of
 // the key as next chords. Deterministic: fixed tables, the mood, shared notes, a stable tie-break.
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import { chordNotes, k33IsRest, type Chord, type ChordOrRest } from '../theory/chords';
 import { mode, tonic } from '../theory/key-state';
 import { chordName, names } from '../theory/names';

@@ -3,14 +3,15 @@
 // quick settings and quick add after init.
 import './studio.css';
 import { stop } from '../audio/players';
-import { composerPlayback, rhythmSettingsChanged } from '../audio/rhythm-panel';
+import { playbackChanged, setPlaybackSettings } from '../audio/playback-settings';
+import { composerPlayback } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
-import type { Mode } from '../shell/config';
-import { byId } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { registerChordCount, registerEnter } from '../shell/workspace-hooks';
-import { libraryRedraw } from '../theory/library-selectors';
-import { fillNoteOptions } from '../theory/note-options';
+import type { Mode } from '../core/config';
+import { byId } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { registerChordCount, registerEnter } from '../core/workspace-hooks';
+import { libraryRedraw } from '../views/library-selectors';
+import { fillNoteOptions } from '../views/note-options';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
@@ -22,7 +23,8 @@ import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
-import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, resetPreset } from './render';
+import { registerSoundSources } from './sound-sources';
+import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, renderTempoFields, resetPreset } from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
@@ -62,6 +64,7 @@ const redrawPositions = () => {
 
 /** Step 4: the composer's controls and what the composer follows (transport, notation, capo). */
 export function wireComposer(): void {
+  registerSoundSources();
   on('tonic', 'change', (select) => changeTonic(select.value));
   on('mode', 'change', (select) => changeMode(select.value as Mode));
   on('sevenths', 'change', (select) => changeSevenths(select.value));
@@ -69,6 +72,7 @@ export function wireComposer(): void {
   on('preset', 'change', (select) => choosePreset(select.value));
   on('k34AddRest', 'click', k34AddRest);
   on('play', 'click', playProgression);
+  on('bpm', 'input', (field) => setPlaybackSettings({ tempo: field.value }));
   on('stopAudio', 'click', () => stop());
   on('undo', 'click', undo);
   on('clear', 'click', clear);
@@ -115,8 +119,8 @@ export function wireTransposeButtons(): void {
 /** After init: the header's quick settings and the quick-add panel. */
 export function k497ComposerSetup(): void {
   wireQuickAdd({ tonic: changeTonic, mode: (value) => changeMode(value as Mode) });
-  // The rhythm panel's tempo slider writes the tempo field without an event of its own.
-  rhythmSettingsChanged.add(renderHeaderSelectors);
+  // The rhythm panel's tempo slider, the header's field, a load or a song sent here change the tempo.
+  playbackChanged.add(renderTempoFields);
   renderQuickAdd();
   renderHeaderSelectors();
 }

@@ -1,31 +1,13 @@
-// The composer's settings that live in its controls: the tempo field, the default length of new
-// entries and the coach's mood. Project files read and write them here; without a page they read
-// as their defaults.
-import { byId } from '../shell/dom';
+// The composer's settings that live in its controls: the default length of new entries and the
+// coach's mood. Project files read and write them here; without a page they read as their defaults.
+// The tempo is a playback setting (audio/playback-settings).
+import { byId } from '../core/dom';
 import { k33Beats, k33DefaultBeats } from '../theory/timed';
 import { cleanMood, type CoachMood } from './coach-tables';
 
 /** Models run in Node too, where there is no page. */
 function control<T extends HTMLElement>(id: string): T | null {
   return typeof document === 'undefined' ? null : byId<T>(id);
-}
-
-export const TEMPO_MIN = 45;
-export const TEMPO_MAX = 220;
-export const TEMPO_DEFAULT = 90;
-
-/** The tempo field as typed (clamped only when played); 0 when it is not a number. */
-export function tempoField(): number {
-  const field = control<HTMLInputElement>('bpm');
-  return field ? Number(field.value) || 0 : TEMPO_DEFAULT;
-}
-
-/** Sets the tempo field and its header mirror. */
-export function setTempoField(value: number): void {
-  for (const id of ['bpm', 'k497Tempo']) {
-    const field = control<HTMLInputElement>(id);
-    if (field) field.value = String(value);
-  }
 }
 
 export const defaultBeats = k33DefaultBeats;

@@ -1,8 +1,8 @@
 // One diagram per entry of the progression, each in the chord's remembered position with a picker.
 // Cards of the same chord share that position, so they change together.
 import { playChord } from '../audio/chord-preview';
-import { byId, el, fill } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { byId, el, fill } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import { k33IsRest, type Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { positionDescription } from '../theory/position-description';

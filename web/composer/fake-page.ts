@@ -3,18 +3,11 @@
 import { fakeStorage } from '../theory/storage-fixture';
 
 export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolean }> = {
-  bpm: { value: '90' },
-  k497Tempo: { value: '90' },
   beats: { value: '4' },
   coachMood: { value: 'balanced' },
   tonic: { value: '0' },
   mode: { value: 'major' },
   sevenths: { value: '0' },
-  rhythmStyle: { value: 'folk' },
-  rhythmBass: { checked: true },
-  rhythmDrums: { checked: true },
-  rhythmDrumsDuringRests: { checked: false },
-  rhythmVolume: { value: '70' },
   capoHint: {},
   dash21Status: {},
 };

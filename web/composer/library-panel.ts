@@ -1,8 +1,8 @@
 // The composer's chord library panel: the chord named by the two selectors, its tones, positions
 // and diagram, and the key's degree chords as buttons.
 import { playChord } from '../audio/chord-preview';
-import { byId, el, fill } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { byId, el, fill } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';

@@ -1,5 +1,5 @@
 // The progression as cards (length, position, moves), its duration summary and its timeline.
-import { byId, el, fill } from '../shell/dom';
+import { byId, el, fill } from '../core/dom';
 import { k33IsRest } from '../theory/chords';
 import { K33_BEATS, k33DurLabel, type TimedEntry } from '../theory/timed';
 import { changeLength, moveLeft, moveRight, removeAt } from './actions';

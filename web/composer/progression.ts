@@ -1,6 +1,6 @@
 // Every edit of the progression, on the shared state. The page adds what the user sees around them
 // (stopping playback, status lines, redraws).
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { k33IsRest, type Chord, type ChordOrRest } from '../theory/chords';
 import { mode, setTonic, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';

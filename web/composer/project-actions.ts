@@ -1,17 +1,17 @@
 // Saving and opening project files from the composer and the song panel.
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { confirmAction, statusLine } from '../shell/dom';
-import { FILE_LIMITS, fileTooBig } from '../shell/file-limits';
-import { tempoField } from './controls';
-import { fileDownload } from './file-download';
+import { confirmAction, statusLine } from '../core/dom';
+import { FILE_LIMITS, fileTooBig } from '../core/file-limits';
+import { playbackSettings } from '../audio/playback-settings';
+import { fileDownload } from '../core/file-download';
 import { applyProject } from './project-apply';
 import { prepareProjectText } from './project-check';
 import { projectJson, vonkaProjectPayload } from './project-payload';
 import { progressionSheet } from './project-sheet';
-import { songDisplayTitle, songFileName } from './project-slug';
+import { songDisplayTitle, songFileName } from '../core/project-slug';
 import { songTitle } from './song-state';
 import { prog } from './state';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const setStatus = statusLine('saveStatus');
 export const songStatus = statusLine('songStatus');
@@ -31,7 +31,7 @@ export function saveSongJSON(): void {
 }
 
 export function saveTXT(): void {
-  fileDownload('ma_progression_vonka.txt', progressionSheet(prog, tempoField(), rhythmSettings()), 'text/plain;charset=utf-8');
+  fileDownload('ma_progression_vonka.txt', progressionSheet(prog, playbackSettings().tempo, rhythmSettings()), 'text/plain;charset=utf-8');
   setStatus('Export texte effectué.');
 }
 

@@ -1,14 +1,14 @@
 // Replacing the current work by a prepared project. The commit runs as one step: when any part of it
 // throws, the previous project and every key it touched are put back, so a failure never leaves half a load.
 import { mixerRestore } from '../audio/mixer';
+import { setPlaybackSettings } from '../audio/playback-settings';
 import { stop } from '../audio/players';
-import { renderRhythm } from '../audio/rhythm-panel';
 import { writeRestDrums } from '../audio/rhythm-settings';
-import { openStorageJournal } from '../shell/storage';
+import { openStorageJournal } from '../core/storage';
 import { setCapo } from '../theory/capo';
 import { setMode, setSeventh, setTonic } from '../theory/key-state';
 import { setSelectedPositions } from '../theory/positions';
-import { setCoachMood, setDefaultBeats, setTempoField } from './controls';
+import { setCoachMood, setDefaultBeats } from './controls';
 import { prepareProject, type PreparedProject } from './project-check';
 import { holdProjectParts, projectPart } from './project-parts';
 import { vonkaProjectPayload } from './project-payload';
@@ -24,11 +24,6 @@ function field(id: string): Field | null {
 function setValue(id: string, value: string): void {
   const node = field(id);
   if (node) node.value = value;
-}
-
-function setChecked(id: string, on: boolean): void {
-  const node = field(id);
-  if (node) node.checked = on;
 }
 
 export function capoLoadHint(capo: number): string {
@@ -65,15 +60,9 @@ function projectSteps(p: PreparedProject): (() => void)[] {
       setValue('tonic', String(p.tonic));
       setValue('mode', p.mode);
       setValue('sevenths', p.seventh ? '1' : '0');
-      setTempoField(p.tempo);
       setDefaultBeats(p.beats);
-      setValue('rhythmStyle', p.rhythm.style);
-      setChecked('rhythmBass', p.rhythm.bass);
-      setChecked('rhythmDrums', p.rhythm.drums);
-      setChecked('rhythmDrumsDuringRests', p.rhythm.drumsDuringRests);
       writeRestDrums(p.rhythm.drumsDuringRests);
-      setValue('rhythmVolume', String(p.rhythm.volume));
-      if (field('rhythmSteps')) renderRhythm();
+      setPlaybackSettings({ ...p.rhythm, tempo: p.tempo });
       mixerRestore(record.mixer);
     },
     () => {

@@ -1,14 +1,14 @@
 // Reading a project file: every check and every cleaning happens here, before anything changes.
 import { isRhythmStyle, type RhythmStyleKey } from '../audio/rhythm-styles';
-import { numberOf } from '../shell/coerce';
-import { C, type Mode } from '../shell/config';
+import { numberOf } from '../core/coerce';
+import { C, type Mode } from '../core/config';
 import { k33ValidEntry } from '../theory/chords';
 import { cleanSelectedPositions } from '../theory/positions';
 import { k33Beats, k33Chord, type TimedEntry } from '../theory/timed';
 import { cleanMood, type CoachMood } from './coach-tables';
 import { MAX_PROG } from './state';
 import { cleanSongSections, cleanSongTitle, songRestoreStructure, type SongSections, type SongStructure } from './song-model';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const PROJECT_FORMATS: readonly string[] = ['Vonka', 'Crivelde'];
 export const PROJECT_VERSION = 14;

@@ -1,11 +1,12 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { STORAGE_FULL } from '../shell/storage';
+import { playbackSettings } from '../audio/playback-settings';
+import { STORAGE_FULL } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
 import { loadJSON, loadProjectText } from './project-actions';
 import { projectJson, vonkaProjectPayload } from './project-payload';
 import { realFrets } from './project-sheet';
-import { songFileName } from './project-slug';
+import { songFileName } from '../core/project-slug';
 
 loadShippedConfig();
 
@@ -60,6 +61,20 @@ describe('project files', () => {
     expect(load(savedText())).toEqual({ outcome: 'loaded' });
     expect(currentText()).toBe(savedText());
     expect(Object.keys(vonkaProjectPayload())).toEqual(Object.keys(SAVED));
+  });
+
+  it.each([
+    ['as saved', {}, { tempo: 120, style: 'ballad', bass: false, drums: true, drumsDuringRests: true, volume: 55 }],
+    ['with a blank tempo and bad rhythm fields', { tempo: '', rhythm: { style: 'toString', bass: 'no', volume: 500 } },
+      { tempo: 90, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: 100 }],
+    ['with a tempo out of range', { tempo: 400 }, { tempo: 400 }],
+  ])('gives the players the playback settings of a file loaded %s, and saves them back', (_, changes, expected) => {
+    load(savedText(changes));
+    expect(playbackSettings()).toMatchObject(expected);
+    const saved = vonkaProjectPayload();
+    expect(saved.tempo).toBe(expected.tempo);
+    expect(load(projectJson(saved))).toEqual({ outcome: 'loaded' });
+    expect(projectJson(vonkaProjectPayload())).toBe(projectJson(saved));
   });
 
   const REJECTED: [string, string | ((base: Record<string, unknown>) => unknown), string][] = [

@@ -1,7 +1,7 @@
 // The file buttons of project files and backups: the composer's, the home page's and, when present,
 // the settings page's. The home dashboard's setup wires them, then finishes a pending restore.
 import { exportAccompanimentMidi } from '../audio/midi-export';
-import { byId } from '../shell/dom';
+import { byId } from '../core/dom';
 import { dash21Backup, dash21ImportFile } from './backup-actions';
 import { loadJSON, saveJSON, saveTXT, setStatus } from './project-actions';
 import './song-view';

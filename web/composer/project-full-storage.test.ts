@@ -3,7 +3,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { connectArrangerView, arr32Project, arr32Save } from '../songwriting/arranger-state';
 import { connectSongwriterView, songwriter, swPersist } from '../songwriting/songwriter-state';
-import { STORAGE_FULL } from '../shell/storage';
+import { STORAGE_FULL } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { installFakePage } from './fake-page';
 import { loadProjectText } from './project-actions';

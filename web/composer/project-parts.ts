@@ -1,7 +1,7 @@
 // The parts of a project that other features own (songwriter, arranger, tuner, Guitar Lab). Each
 // owner registers how it saves and restores its part; until it does, the part travels through its
 // stored record, so a project still round-trips on a page where the owner is missing.
-import { readRaw, StorageRefusedError, writeStored } from '../shell/storage';
+import { readRaw, StorageRefusedError, writeStored } from '../core/storage';
 import { cleanRecord } from './stored-records';
 
 export interface ProjectPart {

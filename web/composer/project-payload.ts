@@ -1,10 +1,11 @@
 // The project record written to files, and the same record in the key order of a full backup.
 import { mixerSettings } from '../audio/mixer';
+import { playbackSettings } from '../audio/playback-settings';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { capo } from '../theory/capo';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { selectedPositionsRecord } from '../theory/positions';
-import { coachMood, defaultBeats, tempoField } from './controls';
+import { coachMood, defaultBeats } from './controls';
 import { PROJECT_VERSION } from './project-check';
 import { projectPart } from './project-parts';
 import { cleanSongSections, cleanSongTitle } from './song-model';
@@ -22,7 +23,7 @@ export function vonkaProjectPayload(): Record<string, unknown> {
     tonic,
     mode,
     seventh,
-    tempo: tempoField(),
+    tempo: playbackSettings().tempo,
     beats: defaultBeats(),
     chords: prog.map((entry) => ({ ...entry })),
     songSections: cleanSongSections(songSections),

@@ -1,13 +1,13 @@
 // The top of the composer page: quick search and add, the key's chords as chips, and the header's
 // key, mode and tempo controls that mirror the composer's own.
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { smoothBehavior } from '../shell/navigation';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { smoothBehavior } from '../core/navigation';
 import type { Chord } from '../theory/chords';
 import { k49ChordMatches } from '../theory/chord-search';
 import { chordName } from '../theory/names';
 import { triads } from '../theory/scales';
 import { addChord } from './actions';
-import { TEMPO_MAX, TEMPO_MIN } from './controls';
+import { setPlaybackSettings, TEMPO_MAX, TEMPO_MIN } from '../audio/playback-settings';
 import { FULL_FOR_QUICK_ADD } from './progression';
 import { prog } from './state';
 
@@ -117,18 +117,9 @@ export function wireQuickAdd(actions: MirrorActions): void {
     actions.mode(mode.value);
   });
   const tempo = byId<HTMLInputElement>('k497Tempo');
-  const bpm = byId<HTMLInputElement>('bpm');
   tempo?.addEventListener('change', () => {
     const value = acceptedTempo(tempo.value);
-    if (value === null || !bpm) {
-      tempo.value = bpm?.value ?? '';
-      return;
-    }
-    bpm.value = String(value);
-    // The tempo field's own handling belongs to the rhythm panel (it stops a running pass).
-    bpm.dispatchEvent(new Event('input'));
-  });
-  bpm?.addEventListener('input', () => {
-    if (tempo) tempo.value = bpm.value;
+    if (value === null) tempo.value = byId<HTMLInputElement>('bpm')?.value ?? '';
+    else setPlaybackSettings({ tempo: value });
   });
 }

@@ -1,10 +1,11 @@
 // The composer page's views that follow the key: degree buttons, presets, the neck, the header
 // mirrors; and `renderAll`, which redraws every composer view in its fixed order.
-import { C } from '../shell/config';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { playbackSettings } from '../audio/playback-settings';
+import { C } from '../core/config';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { triads } from '../theory/scales';
 import { addChord } from './actions';
 import { renderCoach } from './coach-view';
@@ -69,7 +70,16 @@ export function renderHeaderSelectors(): void {
   setValue('mode', mode);
   setValue('k497Mode', mode);
   setValue('sevenths', seventh ? '1' : '0');
-  setValue('k497Tempo', byId<HTMLInputElement>('bpm')?.value ?? '');
+  renderTempoFields();
+}
+
+/** The tempo field and its header mirror show the tempo; a field that already reads it keeps its text as typed. */
+export function renderTempoFields(): void {
+  const { tempo } = playbackSettings();
+  for (const id of ['bpm', 'k497Tempo']) {
+    const field = byId<HTMLInputElement>(id);
+    if (field && (Number(field.value) || 0) !== tempo) field.value = tempo ? String(tempo) : '';
+  }
 }
 
 export function renderAll(): void {

@@ -1,7 +1,7 @@
 // The song structure: ten sections, the active verses and the plan of passages. Pure rules, no page.
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, type TimedEntry } from '../theory/timed';
-import { numberOf } from '../shell/coerce';
+import { numberOf } from '../core/coerce';
 
 export const SONG_MAX_VERSES = 8;
 export const SONG_MAX_ENTRIES = 24;

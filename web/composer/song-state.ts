@@ -1,6 +1,6 @@
 // The song being built: its sections, active verses, plan and title. In memory only; project files
 // carry it. Views redraw on `songChanged`.
-import { hookList } from '../shell/hooks';
+import { hookList } from '../core/hooks';
 import { type TimedEntry } from '../theory/timed';
 import {
   activeSongKeys,

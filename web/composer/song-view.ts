@@ -3,19 +3,19 @@
 import './song.css';
 import { exportAccompanimentMidi } from '../audio/midi-export';
 import { stop } from '../audio/players';
-import { rhythmSettings } from '../audio/rhythm-settings';
+import { playbackSettings } from '../audio/playback-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transport, transportHooks, type TransportMark } from '../audio/transport';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
 import { type ChordOrRest } from '../theory/chords';
 import { mode } from '../theory/key-state';
 import { chordName } from '../theory/names';
 import { triads } from '../theory/scales';
 import { k33Chord, k33DurLabel } from '../theory/timed';
 import { songPanel } from './coach-view';
-import { defaultBeats, tempoField } from './controls';
-import { fileDownload } from './file-download';
+import { defaultBeats } from './controls';
+import { fileDownload } from '../core/file-download';
 import { loadJSON, saveSongJSON, songStatus } from './project-actions';
 import { songHasEntries, songSheet } from './song-sheet';
 import { songLiveFraction, songLiveTexts, type LiveItem } from './song-live';
@@ -298,7 +298,7 @@ export function exportSong(): void {
     songStatus('Enregistre un couplet, un refrain ou un pont avant l’export.');
     return;
   }
-  fileDownload('ma_chanson_vonka.txt', songSheet(songTitle, songSections, songPlan, tempoField(), rhythmSettings().style), 'text/plain;charset=utf-8');
+  fileDownload('ma_chanson_vonka.txt', songSheet(songTitle, songSections, songPlan, playbackSettings().tempo, playbackSettings().style), 'text/plain;charset=utf-8');
   songStatus('Export texte de tous les couplets et de la structure effectué.');
 }
 

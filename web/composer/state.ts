@@ -3,7 +3,7 @@
 //
 // Other features (project files, song builder, lab, first songs) replace the state through the setters
 // below, then call `announceComposerChange` once; the composer page redraws itself from it.
-import { hookList } from '../shell/hooks';
+import { hookList } from '../core/hooks';
 import type { Chord, ChordOrRest } from '../theory/chords';
 import { k33Chord, type TimedEntry } from '../theory/timed';
 

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { Chord } from '../theory/chords';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { labBuilderText, labRecognize } from './chord-recognition';

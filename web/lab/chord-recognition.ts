@@ -1,5 +1,5 @@
 // Naming a fingering: every root and every chord formula whose pitch-class set equals the shape's.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { Chord } from '../theory/chords';
 import { mod } from '../theory/pitch';
 import { LAB_STRINGS } from './lab-tables';

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { moodProgression, labTriads, type LabChord } from './ideas';
 import type { LabMode, LabMood } from './lab-tables';

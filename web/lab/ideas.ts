@@ -1,5 +1,5 @@
 // The suggester: the seven triads of a major or natural minor key and the mood's progression of them.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { DegreeChord } from '../theory/chords';
 import { mod } from '../theory/pitch';
 import { LAB_MOODS, LAB_SCALES, type LabMode, type LabMood } from './lab-tables';

@@ -1,16 +1,13 @@
 // The Inspiration tab: the mood's progression in the chosen key, sent to the composer or the songwriter.
 import { stop } from '../audio/players';
 import { playArrangement } from '../audio/transport';
-import { changeMode, changeSevenths, changeTonic } from '../composer/actions';
+import { loadProgression } from '../composer/actions';
 import { defaultBeats } from '../composer/controls';
-import { announceComposerChange, prog, setProg } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { showWorkspace } from '../shell/navigation';
+import { prog } from '../composer/state';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { showWorkspace } from '../core/navigation';
 import { chordName } from '../theory/names';
-import { swRender, swStatus } from '../songwriting/songwriter-view';
-import { swCreate } from '../songwriting/songwriter-record';
-import { swPersist, songwriter } from '../songwriting/songwriter-state';
-import { SW_MAX_SECTIONS } from '../songwriting/songwriter-record';
+import { appendCouplet } from '../songwriting/songwriter-view';
 import { LAB_TIPS, labTriads, moodProgression, type LabChord } from './ideas';
 import { isOneOf, LAB_MODES, LAB_MOODS } from './lab-tables';
 import { labPersist, labState } from './lab-store';
@@ -66,23 +63,17 @@ function labSendStudio(): void {
     return;
   }
   stop();
-  changeTonic(String(labState.composeKey));
-  changeMode(labState.composeMode);
-  changeSevenths('0');
-  setProg(labIdea.map(plain), defaultBeats());
-  announceComposerChange('reset');
+  loadProgression({
+    tonic: labState.composeKey, mode: labState.composeMode, sevenths: false, entries: labIdea.map(plain), fallbackBeats: defaultBeats(),
+  });
   showWorkspace('studio');
   statusLine('saveStatus')('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
 }
 
 function labSendWriter(): void {
-  if (songwriter.sections.length >= SW_MAX_SECTIONS) return composeStatus('Maximum de 32 sections dans Songwriter.');
-  songwriter.sections.push(swCreate('couplet', labIdea.map(plain)));
-  const saved = swPersist();
-  swRender();
-  showWorkspace('writer');
-  // A refused write has already been said on the songwriter's line; it stays there.
-  if (saved) swStatus('✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !');
+  if (!appendCouplet(labIdea.map(plain), '✦ Nouvelle section ajoutée depuis Guitar Lab. Écris tes paroles !')) {
+    composeStatus('Maximum de 32 sections dans Songwriter.');
+  }
 }
 
 function onSelect(id: string, apply: (value: string) => void): void {

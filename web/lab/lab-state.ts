@@ -2,7 +2,7 @@
 import {
   isOneOf, LAB_FRETS, LAB_MODES, LAB_MOODS, LAB_SCALES, type LabMode, type LabMood, type LabScale,
 } from './lab-tables';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export type LabShape = (number | null)[];
 

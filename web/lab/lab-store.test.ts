@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { backupFlush } from '../composer/backup-actions';
+import { backupFlush } from '../core/hooks';
 import { projectPart } from '../composer/project-parts';
-import { cleanerFor } from '../shell/storage';
+import { cleanerFor } from '../core/storage';
 import { fakeStorage } from '../theory/storage-fixture';
 import { LAB_KEY } from './lab-tables';
 import { labDefaultState } from './lab-state';

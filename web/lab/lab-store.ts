@@ -1,8 +1,7 @@
 // The lab's live state: stored after every change, carried in project files and flushed before a backup.
-import { backupFlush } from '../composer/backup-actions';
 import { registerProjectPart } from '../composer/project-parts';
-import { hookList } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { backupFlush, hookList } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { labCleanState, labDefaultState, type LabState } from './lab-state';
 import { LAB_KEY } from './lab-tables';
 

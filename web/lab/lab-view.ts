@@ -1,11 +1,11 @@
 // The Guitar Lab workspace: its setup, its tabs and the redraws it follows.
 import './lab.css';
-import { byId } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { showWorkspace } from '../shell/navigation';
-import { isShown } from '../shell/shown-draws';
-import { registerEnter, registerEntry } from '../shell/workspace-hooks';
-import { fillNoteOptions, fillOptions } from '../theory/note-options';
+import { byId } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { showWorkspace } from '../core/navigation';
+import { isShown } from '../core/shown-draws';
+import { registerEnter, registerEntry } from '../core/workspace-hooks';
+import { fillNoteOptions, fillOptions } from '../views/note-options';
 import { renderBuilder, wireBuilder } from './builder-view';
 import { rebuildIdea, renderIdea, wireInspiration } from './inspiration-view';
 import { LAB_MOODS, LAB_SCALES, LAB_TABS, type LabTab } from './lab-tables';

@@ -1,15 +1,15 @@
 // The library tab: snapshots of the whole project kept on this device, opened, exported and imported.
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { loadProjectText } from '../composer/project-actions';
 import { projectJson, vonkaProjectPayload } from '../composer/project-payload';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { songwriter } from '../songwriting/songwriter-state';
 import {
   cleanLibrary, countText, entryMeta, importLibrary, LIBRARY_FILE, LIBRARY_IMPORT_MAX_BYTES, LIBRARY_KEY, LIBRARY_MAX,
   libraryFile, libraryName, type LibraryEntry,
 } from './library';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 const libraryStatus = statusLine('labLibraryStatus');
 const STORAGE_FULL = 'Stockage plein : exporte tes projets JSON et libère de l’espace.';

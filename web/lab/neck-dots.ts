@@ -1,5 +1,5 @@
 // The scale neck's dots: which string and fret hold a scale note, and what each dot says.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { mod } from '../theory/pitch';
 import { LAB_FRETS, LAB_SCALES, LAB_STRINGS, type LabScale } from './lab-tables';
 

@@ -2,16 +2,16 @@
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
 import { changeMode, changeTonic } from '../composer/actions';
-import { byId, statusLine } from '../shell/dom';
-import { hookList } from '../shell/hooks';
-import { showWorkspace } from '../shell/navigation';
+import { byId, statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
+import { showWorkspace } from '../core/navigation';
 import { capo } from '../theory/capo';
 import { fretX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
-import { k481NeckVisual, NECK_15, svg } from '../theory/neck-visual';
+import { k481NeckVisual, NECK_15, svg } from '../views/neck-visual';
 import { isOneOf, LAB_SCALES } from './lab-tables';
 import { labPersist, labState } from './lab-store';
 import { cordeNumber, dotInfo, dotText, labNeckDots, scaleNotes, type LabDot } from './neck-dots';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 const ROW_NAMES = ['Mi', 'Si', 'Sol', 'Ré', 'La', 'Mi'];
 const NAME_ROOM = 34;

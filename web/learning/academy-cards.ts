@@ -1,6 +1,6 @@
 // The hand card and the open-chord pictures shared by the course's lessons.
-import { el } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { el } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { k49NotationText } from '../theory/notation-text';

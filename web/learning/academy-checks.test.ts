@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tunerHz } from '../tuner/pitch-names';
+import { tunerHz } from '../theory/pitch-names';
 import {
   academyNoteStep, academyTapVerdict, academyTuningHear, academyTuningMute, academyTuningPick, newTuningStep,
 } from './academy-checks';

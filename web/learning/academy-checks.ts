@@ -1,5 +1,5 @@
 // The course's measured checks: a held single note, a steady tapped pulse and the six-string tuning.
-import { tunerHz } from '../tuner/pitch-names';
+import { tunerHz } from '../theory/pitch-names';
 import { ACADEMY_STANDARD } from './academy-lessons';
 
 /** Distance in cents from `hz` to MIDI note `midi` (A4 = 440 Hz). */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { ChordKey, ChordVerdict } from '../tuner/chord-inspector';
-import { tunerHz } from '../tuner/pitch-names';
+import { tunerHz } from '../theory/pitch-names';
 import { ACADEMY_COACH_STRINGS, academyChordKey, academyFullStep, academyStringStep, COACH_STABLE_NEEDED } from './academy-coach-checks';
 
 const detected = (candidate: ChordKey): ChordVerdict => ({ state: 'detected', reason: 'ok', candidate, score: 0.8 });

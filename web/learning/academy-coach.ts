@@ -1,10 +1,10 @@
 // The Chord Coach of the three chord lessons: the whole chord through the chord inspector, or
 // each string of the chord through the pitch detector, both validated on stable readings only.
 import './academy-coach.css';
-import { el, fill } from '../shell/dom';
+import { el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
 import { VonkaChordCoach } from '../tuner/chord-inspector';
-import { tunerMidi } from '../tuner/pitch-names';
+import { tunerMidi } from '../theory/pitch-names';
 import { chordFrames } from '../tuner/tuner-state';
 import { academyMessage, type MessageState } from './academy-cards';
 import {

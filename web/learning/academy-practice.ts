@@ -1,13 +1,13 @@
 // The practice area of each lesson type: what the user does under "À toi de jouer".
 import { playChord } from '../audio/chord-preview';
-import { el } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { el } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
-import { k49GoToChord } from '../theory/reference-view';
+import { k49GoToChord } from '../reference/reference-view';
 import { k49NotationText } from '../theory/notation-text';
 import type { ChordFrameSink } from '../tuner/chord-frames';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { academyFingering, academyHandCard } from './academy-cards';
 import { academyMakeChordCoach } from './academy-coach';
 import { academyNoteStep, academyTapVerdict, NOTE_STABLE_NEEDED } from './academy-checks';

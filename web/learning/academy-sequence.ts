@@ -1,8 +1,8 @@
 // The chord-change trainer of the course: Em → Am → D → Em heard through the chord inspector,
 // without time pressure or against a silent four-beat pulse.
 import { clickBlip } from './click-blip';
-import { el, fill } from '../shell/dom';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { el, fill } from '../core/dom';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { chordName } from '../theory/names';
 import { type ChordKey, VonkaChordCoach } from '../tuner/chord-inspector';
 import { chordFrames } from '../tuner/tuner-state';

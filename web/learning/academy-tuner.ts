@@ -1,9 +1,9 @@
 // The tuning lesson's built-in tuner: six string buttons, a needle and three stable confirmations per string.
 import { playFreq } from '../audio/voices';
-import { el, fill } from '../shell/dom';
+import { el, fill } from '../core/dom';
 import { k49NotationText } from '../theory/notation-text';
 import { k484NoteLabel } from '../theory/neck-model';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import {
   academyNeedlePercent, academyTuningHear, academyTuningMute, academyTuningPick, newTuningStep, TUNING_STABLE_NEEDED,
 } from './academy-checks';

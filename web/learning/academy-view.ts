@@ -1,9 +1,9 @@
 // The Academy workspace: the course overview, the lesson list and the open lesson with its practice area.
 import './academy.css';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
+import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import { k49NotationText } from '../theory/notation-text';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { microphone, microphoneReleased, addChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';

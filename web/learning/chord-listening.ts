@@ -2,8 +2,8 @@
 // against the voicing, the strings heard and missing are shown, and the chord is validated only
 // after three agreeing readings in a row. The lessons and the Guitar Lab's builder plug in here.
 import './chord-listening.css';
-import { el, fill } from '../shell/dom';
-import { registerStop, type StopSlot } from '../shell/workspace-hooks';
+import { el, fill } from '../core/dom';
+import { registerStop, type StopSlot } from '../core/workspace-hooks';
 import { check, type NamedVoicing, type VoicingVerdict } from '../tuner/chord-inspector';
 import { MIC_TEXTS } from '../tuner/microphone';
 import { addChordFrameSink, microphone } from '../tuner/tuner-state';

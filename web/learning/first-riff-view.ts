@@ -1,10 +1,10 @@
 // "Mon premier riff": the tablature of seven notes, each shown and heard, or the whole riff slowly.
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 import './first-songs.css';
 import { registerPlayerStop } from '../audio/players';
 import { playFreq } from '../audio/voices';
-import { byId, el, fill, inEnglish, statusLine } from '../shell/dom';
-import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
+import { byId, el, fill, inEnglish, statusLine } from '../core/dom';
+import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import {
   K499_RIFF_EXERCISE, nextRiffNote, RIFF_SONG, RIFF_STEP_MS, riffFrequency, riffNoteLabel, riffNoteSay,
 } from './first-riff-model';

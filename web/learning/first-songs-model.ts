@@ -2,7 +2,7 @@
 import { OPEN_STRING_MIDI } from '../theory/pitch';
 import type { TimedEntry } from '../theory/timed';
 import { isTernary, K499_CHORDS, K499_SONGS, type FirstSong } from './first-songs-data';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const SONGS_KEY = 'vonka.academy.songs.v1';
 export const SONG_TEMPO_MIN = 45;

@@ -3,14 +3,13 @@ import './first-songs.css';
 import { audio } from '../audio/context';
 import { registerPlayerStop, stop } from '../audio/players';
 import { createGuitarNote } from '../audio/strokes';
-import { changeMode, changeTonic } from '../composer/actions';
-import { setTempoField } from '../composer/controls';
-import { announceComposerChange, prog, setProg } from '../composer/state';
-import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
-import { showWorkspace } from '../shell/navigation';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerEnter, registerStop, runStop } from '../shell/workspace-hooks';
+import { loadProgression } from '../composer/actions';
+import { prog } from '../composer/state';
+import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../core/dom';
+import { setMarkup } from '../core/markup';
+import { showWorkspace } from '../core/navigation';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
+import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import { capo, setCapo } from '../theory/capo';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { k499RiffSetup } from './first-riff-view';
@@ -212,19 +211,7 @@ function sendToComposer(): void {
   k499SongStop(true);
   stop();
   setCapo(song.capo);
-  for (const id of ['tonic', 'k497Key']) {
-    const select = byId<HTMLSelectElement>(id);
-    if (select) select.value = String(soundingTonic(song));
-  }
-  for (const id of ['mode', 'k497Mode']) {
-    const select = byId<HTMLSelectElement>(id);
-    if (select) select.value = song.mode;
-  }
-  changeTonic(String(soundingTonic(song)));
-  changeMode(song.mode);
-  setProg(composerEntries(song));
-  setTempoField(record.tempo);
-  announceComposerChange('reset');
+  loadProgression({ tonic: soundingTonic(song), mode: song.mode, entries: composerEntries(song), tempo: record.tempo });
   showWorkspace('studio');
   statusLine('saveStatus')(`✓ ${song.name} importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
     ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'

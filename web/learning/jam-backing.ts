@@ -8,7 +8,7 @@ import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, start
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 const START_DELAY = 0.07;
 

@@ -1,17 +1,17 @@
 // "Jam Academy": improvise over the four-bar backing on the pentatonic neck, by touch or microphone,
 // record the notes (names, places and times only, never sound) and hand them to Tab Lab.
 import './workshops.css';
-import { fileDownload } from '../composer/file-download';
-import { byId, confirmAction, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { fileDownload } from '../core/file-download';
+import { byId, confirmAction, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { tab26ApplyRiff, tab26Show } from '../tablab/tab-editor';
 import { tab26RiffFileText } from '../tablab/tab-files';
 import { tab26Stop } from '../tablab/tab-player';
 import { tab26MarkEdited, tab26ReplaceRiff, tab26Status, tab26Store } from '../tablab/tab-state';
 import { chordName } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
 import { bindJamBacking, jamElapsed, jamRunning, jamTiming, k487StartBacking, k487StopBacking } from './jam-backing';

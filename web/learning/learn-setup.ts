@@ -2,10 +2,10 @@
 // reference's link to the scale topic.
 import './learn.css';
 import { changeMode, changeTonic } from '../composer/actions';
-import { byId } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { showWorkspace } from '../shell/navigation';
-import { registerEnter } from '../shell/workspace-hooks';
+import { byId } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { showWorkspace } from '../core/navigation';
+import { registerEnter } from '../core/workspace-hooks';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';

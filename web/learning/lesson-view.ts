@@ -1,13 +1,13 @@
 // The chords topic: catalogue, lesson detail with its positions and neck, the quiz and the progress.
 import { playChord } from '../audio/chord-preview';
 import { addChord } from '../composer/actions';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
-import { showWorkspace, smoothBehavior } from '../shell/navigation';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { setMarkup } from '../core/markup';
+import { showWorkspace, smoothBehavior } from '../core/navigation';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
-import { renderFretboard } from '../theory/fretboard';
+import { renderFretboard } from '../views/fretboard';
 import { chordName } from '../theory/names';
 import { k49NotationText } from '../theory/notation-text';
 import { positionDescription } from '../theory/position-description';

@@ -1,6 +1,6 @@
 // The chord lesson catalogue, its groups and the one-question quiz of each lesson. The index of a
 // lesson is its identity everywhere (progress, drills, links from other workspaces).
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { Chord } from '../theory/chords';
 import { mod } from '../theory/pitch';
 

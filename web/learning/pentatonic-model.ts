@@ -1,6 +1,6 @@
 // The pentatonic workshop: the five positions of La mineur pentatonique, the play orders, the stored
 // record and the rules that judge a touched position or a heard pitch. Pure: the view words the outcomes.
-import { tunerHz } from '../tuner/pitch-names';
+import { tunerHz } from '../theory/pitch-names';
 import { positionMidi, type K485Position } from './workshop-model';
 
 export const K486_KEY = 'vonka.academy.penta486.v1';

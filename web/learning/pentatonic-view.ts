@@ -5,15 +5,15 @@ import { audio } from '../audio/context';
 import { Metronome } from '../audio/metronome';
 import { registerPlayerStop } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { tunerMidi } from '../tuner/pitch-names';
+import { tunerMidi } from '../theory/pitch-names';
 import { clickBlip } from './click-blip';
 import {
   K486_BPMS, K486_DIRECTIONS, K486_HELPS, K486_INPUTS, K486_KEY, K486_LISTEN_MUTE_MS, K486_SHAPES, K486_STABLE_NEEDED,

@@ -1,11 +1,11 @@
 // "Mes 5 minutes de guitare": three steps on the selected first song, with a hand-counted challenge.
 import './first-songs.css';
 import { browserTimers } from '../audio/scheduler';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
-import { showWorkspace } from '../shell/navigation';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerEnter, registerStop } from '../shell/workspace-hooks';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { setMarkup } from '../core/markup';
+import { showWorkspace } from '../core/navigation';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
+import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { setCapo } from '../theory/capo';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { K499_CHORDS, songChord, type ChordKey } from './first-songs-data';

@@ -1,11 +1,11 @@
 // The scales topic: the composer's key itself, its notes, a word on its colour and its neck.
 import { changeMode, changeTonic, playScale } from '../composer/actions';
-import { C, type Mode } from '../shell/config';
-import { byId, el, fill } from '../shell/dom';
-import { showWorkspace } from '../shell/navigation';
-import { renderFretboard } from '../theory/fretboard';
+import { C, type Mode } from '../core/config';
+import { byId, el, fill } from '../core/dom';
+import { showWorkspace } from '../core/navigation';
+import { renderFretboard } from '../views/fretboard';
 import { mode, tonic } from '../theory/key-state';
-import { fillNoteOptions } from '../theory/note-options';
+import { fillNoteOptions } from '../views/note-options';
 import { keyScaleNames } from '../theory/tone-spelling';
 
 const DESCRIPTIONS: Record<Mode, string> = {

@@ -29,7 +29,7 @@ vi.mock('../tuner/tuner-state', () => ({
   },
 }));
 vi.mock('./academy-view', () => ({ academyListening: () => mic.state.academy }));
-vi.mock('../shell/dom', () => ({ byId: () => null }));
+vi.mock('../core/dom', () => ({ byId: () => null }));
 
 const { claimMic, hearing, micOwner, othersListening, releaseMic } = await import('./workshop-microphone');
 

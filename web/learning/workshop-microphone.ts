@@ -1,7 +1,7 @@
 // How a workshop borrows the tuner's one microphone: each start takes a ticket, so a stop or a newer
 // start while permission is being asked ends that start; a workshop closes the microphone only when
 // it held it, and only one exercise listens at a time.
-import { byId } from '../shell/dom';
+import { byId } from '../core/dom';
 import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
 import { academyListening } from './academy-view';
 import type { Tone } from './tone-line';

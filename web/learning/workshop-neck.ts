@@ -2,9 +2,9 @@
 // workshop draws frets 0 to 15, the pentatonic and jam workshops frets 0 to 17.
 import { MIRROR, NECK_HEIGHT, NECK_WIDTH, rowY } from '../theory/neck-model';
 import { k484LeftHanded } from '../theory/neck-state';
-import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../theory/neck-visual';
+import { k481NeckVisual, NECK_15, NECK_17, svg, type NeckVisualConfig } from '../views/neck-visual';
 import type { K485Position } from './workshop-model';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 const STRING_NAMES = ['Mi aigu', 'Si', 'Sol', 'Ré', 'La', 'Mi grave'];
 /** Room left of the nut for the longer string names. */

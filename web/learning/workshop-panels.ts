@@ -1,6 +1,6 @@
 // Which workshop panel is on screen: the workshops listen and step only while theirs is.
-import { byId } from '../shell/dom';
-import { registerStop, type StopSlot } from '../shell/workspace-hooks';
+import { byId } from '../core/dom';
+import { registerStop, type StopSlot } from '../core/workspace-hooks';
 
 export type K488Workshop = 'lab' | 'penta' | 'jam';
 

@@ -1,6 +1,6 @@
 // The workshop selector: one panel shown at a time, and what each hidden workshop must stop.
-import { byId } from '../shell/dom';
-import { registerEnter } from '../shell/workspace-hooks';
+import { byId } from '../core/dom';
+import { registerEnter } from '../core/workspace-hooks';
 import { k487Render, k487Stop } from './jam-view';
 import { k486Render, k486ScrollToShape, k486StopAll } from './pentatonic-view';
 import { K488_PANELS, type K488Workshop } from './workshop-panels';

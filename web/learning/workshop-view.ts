@@ -1,14 +1,14 @@
 // The interactive note workshop: find a note on the neck, play it into the microphone, or walk a scale.
 import './workshops.css';
-import { byId, confirmAction, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { byId, confirmAction, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { names } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
 import { pitchListeners } from '../tuner/pitch-listeners';
-import { tunerHz, tunerMidi } from '../tuner/pitch-names';
+import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { toneLine } from './tone-line';
 import { stopWhenLeft, workshopShown } from './workshop-panels';

@@ -1,9 +1,9 @@
 // The chord-change drill panel: two lesson chords, a count-in, the chord to play each bar and the
 // successes the user declares.
 import { LESSONS } from '../learning/lessons';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { drawWhenShown } from '../shell/shown-draws';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { drawWhenShown } from '../core/shown-draws';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';
 import { canMark, countInMs, drillHint, drillLength, drillMoment, drillResult, type DrillRun } from './drills';

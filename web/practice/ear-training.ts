@@ -1,5 +1,5 @@
 // Interval quiz: the intervals, the levels, the draw of a round and the stored score.
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const EAR22_KEY = 'vonka22.ear.v1';
 

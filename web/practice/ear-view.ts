@@ -3,8 +3,8 @@ import './ear.css';
 import { audio } from '../audio/context';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import {
   EAR22_KEY,
   ear22Clean,

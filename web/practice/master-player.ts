@@ -1,13 +1,13 @@
 // The picking model's player: two bars of the pattern on a context of its own, one note per half beat.
 // One look-ahead loop schedules each note once, marks the note the audio clock has reached and ends
 // the pass; the context, the note voice and the timers are injected so tests run on a fake clock.
-import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { audioContextClass, vonkaNewAudioContext } from '../audio/contexts';
 import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
 import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;
@@ -32,7 +32,7 @@ export interface MasterPlayerEnv {
 export const masterPlayerEnv: MasterPlayerEnv = {
   hasAudio: () => audioContextClass() !== null,
   newContext: () => {
-    const ctx = vonkaNewAudioContext();
+    const ctx = vonkaNewAudioContext({ workspace: 'master' });
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
     return ctx;
   },

@@ -1,5 +1,5 @@
 // Guitar Master's progress record: sessions declared by the user, completed runs and ticked goals.
-import { registerCleaner, writeStored } from '../shell/storage';
+import { registerCleaner, writeStored } from '../core/storage';
 import { MASTER24_GOAL_COUNT } from './master-model';
 
 export const MASTER24_KEY = 'vonka24.master.v1';

@@ -5,13 +5,13 @@ import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
 import { prog } from '../composer/state';
 import { LESSONS } from '../learning/lessons';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { setMarkup } from '../shell/markup';
-import { k46Go, showWorkspace } from '../shell/navigation';
-import { drawWhenShown } from '../shell/shown-draws';
-import { readStored } from '../shell/storage';
-import { registerEntry, registerStop } from '../shell/workspace-hooks';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { setMarkup } from '../core/markup';
+import { k46Go, showWorkspace } from '../core/navigation';
+import { drawWhenShown } from '../core/shown-draws';
+import { readStored } from '../core/storage';
+import { registerEntry, registerStop } from '../core/workspace-hooks';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
@@ -21,7 +21,7 @@ import { k49NotationText } from '../theory/notation-text';
 import { getPositionIndex, voicing } from '../theory/positions';
 import { k34FirstChord } from '../theory/timed';
 import { voicingOptions } from '../theory/voicings';
-import { TUNER_NOTES } from '../tuner/pitch-names';
+import { TUNER_NOTES } from '../theory/pitch-names';
 import {
   MASTER24_BARRES, MASTER24_DEX_LEVELS, MASTER24_DEX_NOTES, MASTER24_GOAL_COUNT, MASTER24_PATHS, MASTER24_PATTERNS,
   master24DexNotes, master24DexStart, master24PickingSequence, masterPattern, type PickNote,

@@ -1,7 +1,7 @@
 // The metronome panel: fields, beat cells and the detail line around the look-ahead scheduler.
 import { stop as stopAllPlayers, registerPlayerStop } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { beatDetail, Metronome } from '../audio/metronome';
 import { ladderNextStep, ladderTempo, readLadder, type SpeedLadder } from './speed-ladder';

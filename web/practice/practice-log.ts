@@ -1,6 +1,6 @@
 // The practice log: finished guided sessions and chord-change drills, cleaned entry by entry on load
 // and on restore, kept newest last and cut to its limits.
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 export const PRACTICE_STORE = 'vonka.practice.v1';
 export const SESSIONS_MAX = 80;
 export const DRILLS_MAX = 120;

@@ -1,6 +1,6 @@
 // The practice log in memory and in local storage; every change is written at once.
-import { backupFlush } from '../composer/backup-actions';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { backupFlush } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { cleanPracticeLog, emptyPracticeLog, PRACTICE_STORE, type PracticeLog } from './practice-log';
 
 registerCleaner(PRACTICE_STORE, cleanPracticeLog);

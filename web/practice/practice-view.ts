@@ -1,11 +1,11 @@
 // The practice center: setup, the entry from other workspaces, the navigation stops and the export.
 import './practice.css';
-import { fileDownload } from '../composer/file-download';
+import { fileDownload } from '../core/file-download';
 import { lessonDone } from '../learning/lesson-progress';
 import { LESSONS } from '../learning/lessons';
-import { byId } from '../shell/dom';
-import { showWorkspace } from '../shell/navigation';
-import { registerEntry, registerStop } from '../shell/workspace-hooks';
+import { byId } from '../core/dom';
+import { showWorkspace } from '../core/navigation';
+import { registerEntry, registerStop } from '../core/workspace-hooks';
 import { drillRun, finishDrill, wireDrill } from './drill-view';
 import { metroActive, metroStop, wireMetronome } from './metronome-view';
 import { practiceExportPayload } from './practice-log';

@@ -3,10 +3,10 @@
 import './rhythm-trainer.css';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
-import { byId, statusLine } from '../shell/dom';
-import { scrollToLater } from '../shell/navigation';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
+import { byId, statusLine } from '../core/dom';
+import { scrollToLater } from '../core/navigation';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
+import { registerStop } from '../core/workspace-hooks';
 import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { metroActive, metroStop } from './metronome-view';
 import { showCoach } from './practice-view';

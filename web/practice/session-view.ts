@@ -1,5 +1,5 @@
 // The guided session panel: four steps the user validates one by one, recorded at the last one.
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { practiceData, updatePractice } from './practice-store';
 import { withSession } from './practice-log';
 import {

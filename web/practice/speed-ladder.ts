@@ -1,6 +1,6 @@
 // The speed trainer's ladder: the metronome starts at one tempo and climbs a step every few bars until
 // it reaches the target. Pure: a bar number in, a tempo out.
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 import { TEMPO_MAX, TEMPO_MIN } from './tempo';
 
 export interface SpeedLadder {

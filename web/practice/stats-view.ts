@@ -1,7 +1,7 @@
 // The progress panel and the drill records.
 import { masteredCount } from '../learning/lesson-progress';
 import { LESSON_COUNT } from '../learning/lessons';
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { practiceData } from './practice-store';
 import { historyLines, NO_HISTORY, practiceStats } from './practice-stats';
 

@@ -1,5 +1,5 @@
 // Reading the tempo and bar fields, and the clock display of the drill.
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 export const TEMPO_MIN = 40;
 export const TEMPO_MAX = 240;
 export const TEMPO_DEFAULT = 80;

@@ -1,12 +1,12 @@
 // Page start: load the theory data, run every setup in the boot order, close the splash, then the
 // first-launch sequence. Any failure before the splash closes replaces the page by the error heading.
-import { setConfig, type Config } from './config';
+import { setConfig, type Config } from '../core/config';
 import { BOOT_SETUPS, POST_INIT_SETUPS } from './boot-table';
-import { el } from './dom';
+import { el } from '../core/dom';
 import { k49Startup } from './first-launch';
-import { installHostGlobals } from './host-bridge';
-import { askPersistentStorage } from './persistent-storage';
-import { frenchError } from './error-words';
+import { installHostGlobals } from '../core/host-bridge';
+import { askPersistentStorage } from '../core/persistent-storage';
+import { frenchError } from '../core/error-words';
 import type { ConfigRequestWindow } from './config-request';
 
 type BootWindow = ConfigRequestWindow & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };

@@ -1,6 +1,6 @@
 // The capo tab and its panel in the header. The value itself lives in the theory's capo module.
 import './capo-panel.css';
-import { byId } from './dom';
+import { byId } from '../core/dom';
 import { capo, capoBootHint, capoHint, capoLastActive, capoPanelRefresh, setCapo } from '../theory/capo';
 
 // The hint keeps its start-up wording until the capo first changes.

@@ -5,9 +5,9 @@
 import { wireTransposeButtons } from '../composer/composer-setup';
 import { setupLessons } from '../learning/learn-setup';
 import { setupEar22 } from '../practice/ear-view';
-import { k49Setup as k49SearchSetup } from '../theory/reference-view';
+import { k49Setup as k49SearchSetup } from '../reference/reference-view';
 import { k492SetupCapo } from './capo-panel';
-import { showWorkspace, wireNavButtons } from './navigation';
+import { showWorkspace, wireNavButtons } from '../core/navigation';
 import { quick22Setup } from './quick-access';
 import { k412SetupSettings } from './settings';
 

@@ -1,8 +1,8 @@
 // Comfort mode (larger text and controls) and the scroll-to-top button.
-import { byId } from './dom';
-import { cleanFlag } from './flag-cleaner';
-import { smoothBehavior, wireWorkspaceLinks } from './navigation';
-import { readFlag, registerCleaner, writeFlag } from './storage';
+import { byId } from '../core/dom';
+import { cleanFlag } from '../core/flag-cleaner';
+import { smoothBehavior, wireWorkspaceLinks } from '../core/navigation';
+import { readFlag, registerCleaner, writeFlag } from '../core/storage';
 
 export const COMFORT_KEY = 'vonka25.comfort';
 const SCROLL_TOP_FROM_PX = 320;

@@ -1,5 +1,5 @@
 // Where the dashboard's "continue" button leads, from the last workspace navigation remembered.
-import type { WorkspaceName } from './workspace-table';
+import type { WorkspaceName } from '../core/workspace-table';
 
 const RESUME_TEXT = 'Reprendre mon activité';
 

@@ -1,7 +1,7 @@
 // The dashboard's view of the Guitar Lab library: its size, its first entry and the resume action that opens it.
 import { loadProjectText } from '../composer/project-actions';
 import { cleanLibrary, LIBRARY_KEY, type LibraryEntry } from '../lab/library';
-import { readStored } from './storage';
+import { readStored } from '../core/storage';
 
 /** The stored library: the lab writes it before it shows a change, so storage is the truth. */
 export function storedLibrary(): LibraryEntry[] {

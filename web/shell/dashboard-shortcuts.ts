@@ -11,9 +11,9 @@ import { swPersist, swRender, swStatus } from '../songwriting/songwriter-view';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { chordName } from '../theory/names';
-import { byId, statusLine } from './dom';
+import { byId, statusLine } from '../core/dom';
 import { appendToLastSection } from './lesson-song';
-import { openEntry, showWorkspace } from './navigation';
+import { openEntry, showWorkspace } from '../core/navigation';
 
 const builderInfo = statusLine('labBuilderInfo');
 const lessonFeedback = statusLine('quizFeedback');

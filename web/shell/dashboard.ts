@@ -11,12 +11,12 @@ import { practiceData } from '../practice/practice-store';
 import { continueTarget } from './continue-target';
 import { dash21Resume, lastSongText, storedLibrary } from './dashboard-library';
 import { wireDashboardShortcuts } from './dashboard-shortcuts';
-import { byId } from './dom';
+import { byId } from '../core/dom';
 import { readJournal, renderJournal, wireJournal } from './journal-view';
-import { openEntry, showWorkspace } from './navigation';
-import { readRaw } from './storage';
-import { registerEnter } from './workspace-hooks';
-import { LAST_WORKSPACE_KEY } from './workspace-table';
+import { openEntry, showWorkspace } from '../core/navigation';
+import { readRaw } from '../core/storage';
+import { registerEnter } from '../core/workspace-hooks';
+import { LAST_WORKSPACE_KEY } from '../core/workspace-table';
 
 function setText(id: string, text: string): void {
   const node = byId(id);

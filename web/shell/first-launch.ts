@@ -1,15 +1,14 @@
 // First start: the notation welcome dialog, then the sample-bank offer.
-import { byId, cycleFocus } from './dom';
+import { byId, cycleFocus } from '../core/dom';
 import { k49RenderPreview } from './notation-preview';
 import { k482SetNotation } from './notation-setting';
-import { readRaw, writeRaw } from './storage';
+import { startupSteps } from '../core/hooks';
+import { readRaw, writeRaw } from '../core/storage';
 import { k482Notation, type Notation } from '../theory/notation';
 
 export const NOTATION_CONFIRMED_KEY = 'vonka49.notationConfirmed.v1';
 const STARTUP_WAIT_MS = 2100;
 
-/** Later features (the sample-bank offer) add the steps that follow the welcome dialog. */
-export const startupSteps: (() => Promise<void> | void)[] = [];
 
 function radios(): HTMLInputElement[] {
   return [...document.querySelectorAll<HTMLInputElement>('input[name="k49Notation"]')];

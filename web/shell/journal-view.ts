@@ -1,10 +1,10 @@
 // The journal in the dashboard's folding block: the goal, the notes newest first, and their buttons.
 import { backupStatus } from '../composer/backup-actions';
-import { byId, el, fill } from './dom';
+import { byId, el, fill } from '../core/dom';
 import {
   DASH21_JOURNAL, dash21SafeJournal, emptyJournal, noteDateLabel, withGoal, withNote, withoutNote, type Journal,
 } from './journal';
-import { readStored, writeStored } from './storage';
+import { readStored, writeStored } from '../core/storage';
 
 let dash21Journal: Journal = emptyJournal();
 

@@ -1,6 +1,6 @@
 // The practice journal: a goal and dated notes, cleaned field by field whenever it is read or restored.
-import { registerCleaner } from './storage';
-import { isRecord } from './coerce';
+import { registerCleaner } from '../core/storage';
+import { isRecord } from '../core/coerce';
 
 export const DASH21_JOURNAL = 'vonka21.journal';
 export const GOAL_MAX = 160;

@@ -1,5 +1,5 @@
 // The four chord names that show what a notation looks like (settings page and welcome dialog).
-import { byId, el, fill } from './dom';
+import { byId, el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
 import { k482ChordName } from '../theory/names';
 import { k482Notation, type Notation } from '../theory/notation';

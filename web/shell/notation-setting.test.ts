@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { setConfig, type Config } from './config';
-import { notationRedraw } from './hooks';
+import { setConfig, type Config } from '../core/config';
+import { notationRedraw } from '../core/hooks';
 import { k482SetNotation, k482SetupNotation, k49RefreshNotation } from './notation-setting';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { k482Notation } from '../theory/notation';
@@ -13,7 +13,8 @@ class FakeNode {
   textContent = '';
   className = '';
   value = '';
-  private listeners: (() => void)[] = [];
+  /** Only the notation selectors answer the shell's delegated listener. */
+  notationSelector = false;
   replaceChildren(...nodes: FakeNode[]): void {
     this.children = nodes;
   }
@@ -21,13 +22,19 @@ class FakeNode {
     this.children.push(node);
   }
   setAttribute(): void {}
-  addEventListener(_type: string, listener: () => void): void {
-    this.listeners.push(listener);
+  matches(): boolean {
+    return this.notationSelector;
   }
   change(value: string): void {
     this.value = value;
-    for (const listener of this.listeners) listener();
+    for (const listener of documentListeners) listener({ target: this });
   }
+}
+
+const documentListeners: ((event: { target: FakeNode }) => void)[] = [];
+
+function notationSelector(): FakeNode {
+  return Object.assign(new FakeNode(), { notationSelector: true });
 }
 
 function option(value: string, text: string): FakeNode {
@@ -35,7 +42,8 @@ function option(value: string, text: string): FakeNode {
 }
 
 function installPage() {
-  const selectors = [new FakeNode(), new FakeNode(), new FakeNode()];
+  const selectors = [notationSelector(), notationSelector(), notationSelector()];
+  documentListeners.length = 0;
   const byId = new Map<string, FakeNode>([
     ['k49SettingsPreview', new FakeNode()],
     ['k49ModalPreview', new FakeNode()],
@@ -47,6 +55,7 @@ function installPage() {
     querySelectorAll: (selector: string) => (selector === '[data-k482-notation]' ? selectors : []),
     getElementById: (id: string) => byId.get(id) ?? null,
     createElement: () => new FakeNode(),
+    addEventListener: (_type: string, listener: (event: { target: FakeNode }) => void) => documentListeners.push(listener),
   });
   const preview = (id: string) => byId.get(id)!.children.map((chip) => chip.textContent);
   return { selectors, notes, preview };
@@ -122,5 +131,13 @@ describe('boot', () => {
     selectors[1].change('en');
     expect(selectors.map((s) => s.value)).toEqual(['en', 'en', 'en']);
     expect(k482Notation).toBe('en');
+    // A neck tool bar's selector, built after boot, and a select that is not a notation selector.
+    const later = notationSelector();
+    selectors.push(later);
+    later.change('fr');
+    expect(k482Notation).toBe('fr');
+    expect(selectors.map((s) => s.value)).toEqual(['fr', 'fr', 'fr', 'fr']);
+    new FakeNode().change('en');
+    expect(k482Notation).toBe('fr');
   });
 });

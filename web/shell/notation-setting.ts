@@ -1,11 +1,11 @@
 // Changing the notation from the page: every notation selector follows, the note selectors are
 // renamed, the views redraw, and the surfaces that do not redraw by themselves are refreshed.
-import { C } from './config';
+import { C } from '../core/config';
 import { k49RenderPreview } from './notation-preview';
 import { isNotation, k482Notation, setNotation } from '../theory/notation';
-import { relabelNoteOptions } from '../theory/note-options';
-import { k47RenderDetail } from '../theory/reference-chords';
-import { k49RenderFavs, k49ShowSearchResults } from '../theory/reference-view';
+import { relabelNoteOptions } from '../views/note-options';
+import { k47RenderDetail } from '../reference/reference-chords';
+import { k49RenderFavs, k49ShowSearchResults } from '../reference/reference-view';
 
 /** Selectors of a note (options "0" to "11"), named in the current notation at boot and on every change. */
 const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];
@@ -43,10 +43,11 @@ export function k482SetNotation(value: string): void {
   k49RefreshNotation();
 }
 
-/** The selectors present at boot; the neck tool bars, built later, wire themselves. */
+/** Delegated, so that selectors built later (the neck tool bars) follow too; each shows the stored notation. */
 export function k482SetupNotation(): void {
-  for (const select of notationSelectors()) {
-    select.value = k482Notation;
-    select.addEventListener('change', () => k482SetNotation(select.value));
-  }
+  for (const select of notationSelectors()) select.value = k482Notation;
+  document.addEventListener('change', (event) => {
+    const select = event.target as HTMLSelectElement | null;
+    if (select?.matches?.('select[data-k482-notation]')) k482SetNotation(select.value);
+  });
 }

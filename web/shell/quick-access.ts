@@ -1,7 +1,7 @@
 // The quick-access dialog (Ctrl+K or ⌘K): a filtered list of destinations, keyboard-only friendly.
 import './quick-access.css';
-import { byId, cycleFocus, el, fill } from './dom';
-import { k46Go, openEntry, scrollToLater, smoothBehavior } from './navigation';
+import { byId, cycleFocus, el, fill } from '../core/dom';
+import { k46Go, openEntry, scrollToLater, smoothBehavior } from '../core/navigation';
 import { QUICK22_ENTRIES, quick22Filter, type QuickEntry } from './quick-entries';
 
 const PANEL_SCROLL_MS = 60;

@@ -1,6 +1,6 @@
 // The quick-access catalogue and its search. Pure.
-import type { EntryName } from './workspace-hooks';
-import type { K46Target } from './workspace-table';
+import type { EntryName } from '../core/workspace-hooks';
+import type { K46Target } from '../core/workspace-table';
 
 export type QuickGo =
   | { target: K46Target }

@@ -1,6 +1,6 @@
 // The quit action: stop the sound, ask the launcher to end, and say so.
 import { stop } from '../audio/players';
-import { byId, el, statusLine } from './dom';
+import { byId, el, statusLine } from '../core/dom';
 
 const saveStatus = statusLine('saveStatus');
 

@@ -2,9 +2,9 @@
 // the tuner settings and the output choice, and opens the tuner's and the metronome's own settings.
 import './settings.css';
 import { ui25Comfort, ui25ToggleComfort } from './comfort';
-import { byId } from './dom';
-import { openEntry, scrollToLater, showWorkspace, smoothBehavior } from './navigation';
-import { registerEnter } from './workspace-hooks';
+import { byId } from '../core/dom';
+import { openEntry, scrollToLater, showWorkspace, smoothBehavior } from '../core/navigation';
+import { registerEnter } from '../core/workspace-hooks';
 
 // Lets the workspace lay out before the smooth scroll.
 const SHORTCUT_SCROLL_MS = 90;

@@ -1,11 +1,11 @@
 // The left sidebar: collapse to icons on wide screens, accordion groups, and its foot buttons.
 import './chrome.css';
-import { byId } from './dom';
-import { cleanFlag } from './flag-cleaner';
-import { closeDrawer, drawerChanged, drawerOpen, isNarrow, openDrawer, wireDrawer } from './drawer';
-import { wireTargetLinks } from './navigation';
+import { byId } from '../core/dom';
+import { cleanFlag } from '../core/flag-cleaner';
+import { closeDrawer, drawerChanged, drawerOpen, isNarrow, openDrawer, wireDrawer } from '../core/drawer';
+import { wireTargetLinks } from '../core/navigation';
 import { quick22Open } from './quick-access';
-import { readFlag, registerCleaner, writeFlag } from './storage';
+import { readFlag, registerCleaner, writeFlag } from '../core/storage';
 
 export const SIDEBAR_COLLAPSED_KEY = 'vonka46.sidebarCollapsed';
 

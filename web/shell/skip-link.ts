@@ -1,6 +1,6 @@
 // "Aller au contenu": the first stop of the keyboard, straight to the shown workspace's heading,
 // past the header and the sidebar's many buttons.
-import { byId } from './dom';
+import { byId } from '../core/dom';
 
 /** Focuses the heading that names the shown workspace (the workspace itself when it has none). */
 export function focusWorkspaceHeading(): void {

@@ -1,6 +1,6 @@
 // One card per section: heading and order buttons, type, name, repeats, chords and their lengths,
 // instruments, intensity and the solo block. Cards only report edits; the view applies them.
-import { el } from '../shell/dom';
+import { el } from '../core/dom';
 import { k482ChordName } from '../theory/names';
 import { K33_BEATS, k33Display } from '../theory/timed';
 import { arr32ChordsText } from './arranger-chord-field';

@@ -3,7 +3,7 @@
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, k33Display, k33Total, type TimedEntry } from '../theory/timed';
 import { tab26StepClean, TAB26_MAX_STEPS, type TabStep } from '../tablab/tab-model';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 import { isSwType, SW_TYPES, type SwType } from './songwriter-record';
 
 export const ARR32_KEY = 'vonka32.arranger.v1';

@@ -1,6 +1,6 @@
 // Playing the arrangement on a context of its own, and rendering the same events into a WAV file.
 // Playback is one look-ahead loop over the event list; the export goes through the offline renderer.
-import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
 import { cancellableExport, EXPORT_CANCELLED } from '../audio/export-cancel';
 import { MIDI_TYPE } from '../audio/midi-export';
 import { midiFileBytes } from '../audio/midi-song';
@@ -10,15 +10,15 @@ import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
 import { pcm16Wave } from '../audio/wav';
-import { fileDownload } from '../composer/file-download';
-import { hostPresent } from '../shell/host-bridge';
-import { exposeForTests } from '../shell/test-hooks';
+import { fileDownload } from '../core/file-download';
+import { hostPresent } from '../core/host-bridge';
+import { exposeForTests } from '../core/test-hooks';
 import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-events';
 import { arr32Midi } from './arranger-midi';
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
 import { arr32Schedule } from './arranger-voice';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 const START_DELAY = 0.12;
 const END_TAIL = 0.45;
@@ -69,7 +69,7 @@ export function arr32Stop(): void {
   arr32State.timer = null;
   arr32State.ctx = null;
   timer?.cancel();
-  if (ctx && ctx.state !== 'closed') void ctx.close().catch(() => undefined);
+  closeContext(ctx);
   view?.playing(false);
   view?.section(-1);
   if (!arr32State.exporting) view?.progress(null);
@@ -116,7 +116,7 @@ export function arr32Play(): void {
   if (plan.bars > ARR32_MAX_BARS) return view?.status(`Maximum ${ARR32_MAX_BARS} mesures. Réduis les répétitions.`);
   if (!audioContextClass()) return view?.status('Audio Web indisponible.');
   try {
-    const ctx = vonkaNewAudioContext();
+    const ctx = vonkaNewAudioContext({ workspace: 'arranger' });
     Object.assign(arr32State, {
       playing: true, ctx, events: plan.events, cursor: 0, start: ctx.currentTime + START_DELAY,
       beatSec: 60 / arr32Project.bpm, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,

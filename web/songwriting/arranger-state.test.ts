@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { projectPart } from '../composer/project-parts';
-import { cleanerFor, StorageRefusedError } from '../shell/storage';
+import { cleanerFor, StorageRefusedError } from '../core/storage';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { fakeStorage } from '../theory/storage-fixture';
 import { arr32Demo, ARR32_KEY } from './arranger-model';

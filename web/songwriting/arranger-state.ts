@@ -1,7 +1,7 @@
 // The page's one arranger project, its selection, its stored record and its place in project files.
-import { backupFlush } from '../composer/backup-actions';
+import { backupFlush } from '../core/hooks';
 import { registerProjectPart } from '../composer/project-parts';
-import { readStored, registerCleaner, StorageRefusedError, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, StorageRefusedError, writeStored } from '../core/storage';
 import { arr32Clean, arr32Demo, ARR32_KEY, type Arr32Project } from './arranger-model';
 
 export const ARR32_NOT_SAVED = 'Stockage local saturé : exporte une sauvegarde globale.';

@@ -1,5 +1,5 @@
 // Timeline edits: adding, moving, duplicating and removing sections, within the section limit.
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import type { TimedEntry } from '../theory/timed';
 import { arr32CleanSection, arr32NewSection, ARR32_MAX_SECTIONS, type Arr32Project } from './arranger-model';
 

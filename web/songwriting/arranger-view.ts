@@ -2,13 +2,13 @@
 // and the section cards, redrawn from the project after every change.
 import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
-import { tempoField } from '../composer/controls';
+import { playbackSettings } from '../audio/playback-settings';
 import { songPlan, songSections, songTitle } from '../composer/song-state';
 import { composerKeyChanged, prog } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { openEntry, showWorkspace, smoothBehavior } from '../shell/navigation';
-import { registerEnter, registerStop } from '../shell/workspace-hooks';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
+import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { mode, tonic } from '../theory/key-state';
 import { tab26Library, tab26Riff } from '../tablab/tab-state';
 import { arr32Card, arr32CardHeading, type Arr32CardActions, type Arr32RiffChoice } from './arranger-cards';
@@ -228,7 +228,7 @@ function importFrom(source: Arr32Source): void {
   if (!imported.sections.length) return status(texts.refusal);
   const holdsMusic = arr32Project.sections.some((section) => arr32SectionBeats(section) > 0);
   if (holdsMusic && !confirmAction(texts.question)) return;
-  if (arr32SetProject(arr32ApplyImport(arr32Project, imported, tempoField()))) status(texts.done(imported.sections.length));
+  if (arr32SetProject(arr32ApplyImport(arr32Project, imported, playbackSettings().tempo))) status(texts.done(imported.sections.length));
 }
 
 function wireFields(): void {

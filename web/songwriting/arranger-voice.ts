@@ -9,8 +9,8 @@ import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
 import type { Arr32Event } from './arranger-events';
-import { clamp } from '../shell/numbers';
-import { frenchError } from '../shell/error-words';
+import { clamp } from '../core/numbers';
+import { frenchError } from '../core/error-words';
 
 /** The two volumes of the project, in percent; read for every event, so a change applies to what follows. */
 export interface Arr32Levels {

@@ -1,9 +1,9 @@
 // The songwriter's ChordPro file: written from the song with the Studio's tempo and key, and read back
 // only once the whole file is checked and the user agreed to replace the current song.
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { fileDownload } from '../composer/file-download';
-import { songFileName } from '../composer/project-slug';
-import { byId, confirmAction } from '../shell/dom';
+import { fileDownload } from '../core/file-download';
+import { songFileName } from '../core/project-slug';
+import { byId, confirmAction } from '../core/dom';
 import { mode, tonic } from '../theory/key-state';
 import { k482English } from '../theory/names';
 import { CHORDPRO_EXTENSIONS, CHORDPRO_MAX_BYTES, swChordPro, swReadChordPro, type ChordProReading } from './chordpro';

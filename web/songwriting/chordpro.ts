@@ -2,7 +2,7 @@
 // per section with its label, chords inline in letter form. Reading: directives long and short, inline
 // chords, or plain chords written over the lyrics; chord names in letter and French forms. Whatever is
 // not understood stays as text and is counted. The whole text is read before anything changes.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { ChordOrRest } from '../theory/chords';
 import { k49ParseChord } from '../theory/chord-parser';
 import { k482ChordName } from '../theory/names';

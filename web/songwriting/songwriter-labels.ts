@@ -1,6 +1,6 @@
 // Reading a chord back from a label: the French name in the key's spelling, the letter names with
 // sharps or flats, and the "Lam · Am" form that the page writes with both notations.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import type { ChordOrRest } from '../theory/chords';
 import { useFlat } from '../theory/key-state';
 

@@ -1,7 +1,7 @@
 // Printing the song sheet with its chord diagrams: the page's print sheet holds it, and the print
 // style shows only that sheet, through the host when it prints, else the browser's dialog.
-import { hostMethod, hostPrint } from '../shell/host-bridge';
-import { byId, el } from '../shell/dom';
+import { hostMethod, hostPrint } from '../core/host-bridge';
+import { byId, el } from '../core/dom';
 import { songwriter } from './songwriter-state';
 import { swComposePreview } from './songwriter-sheet';
 

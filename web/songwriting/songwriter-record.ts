@@ -2,7 +2,7 @@
 // chord tags. Pure rules only; loaded and imported records go through `swClean` field by field.
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, type TimedEntry } from '../theory/timed';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const SW_TYPES = {
   intro: 'Introduction',

@@ -2,9 +2,9 @@
 // that follow them. Lyrics and names reach the page as text only; diagrams are escaped markup.
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
-import { tempoField } from '../composer/controls';
-import { byId, el, fill } from '../shell/dom';
-import { setMarkup } from '../shell/markup';
+import { playbackSettings } from '../audio/playback-settings';
+import { byId, el, fill } from '../core/dom';
+import { setMarkup } from '../core/markup';
 import { capo } from '../theory/capo';
 import { diagram } from '../theory/diagram';
 import { tonic } from '../theory/key-state';
@@ -38,7 +38,7 @@ export function swMetaLine(song: SwSong): string {
     song.author || 'Vonk’a Songwriter',
     `${names(tonic)} · ${scaleText()}`,
     `Capo ${capo > 0 ? capo : 'aucun'}`,
-    `${tempoField()} BPM`,
+    `${playbackSettings().tempo} BPM`,
     rhythmStyle(rhythmSettings().style).name,
   ].join('  •  ');
 }

@@ -1,5 +1,5 @@
 // Stage mode: the sheet full screen in large type, scrolled at a set speed on display frames.
-import { byId, cycleFocus } from '../shell/dom';
+import { byId, cycleFocus } from '../core/dom';
 import { songwriter } from './songwriter-state';
 import { swComposePreview } from './songwriter-sheet';
 import { swStageFont, swStageSpeed, swStageStep } from './songwriter-stage-rules';

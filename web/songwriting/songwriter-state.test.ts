@@ -2,7 +2,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { projectPart } from '../composer/project-parts';
 import { setSongPlan } from '../composer/song-state';
 import { loadShippedConfig } from '../theory/config-fixture';
-import { StorageRefusedError } from '../shell/storage';
+import { StorageRefusedError } from '../core/storage';
 import { fakeStorage } from '../theory/storage-fixture';
 import { connectSongwriterView, songwriter, swRestore, SW_KEY, SW_NOT_SAVED } from './songwriter-state';
 

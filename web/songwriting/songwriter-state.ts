@@ -1,9 +1,9 @@
 // The page's one song, its stored record and its place in project files and backups.
-import { backupFlush } from '../composer/backup-actions';
+import { backupFlush } from '../core/hooks';
 import { registerProjectPart } from '../composer/project-parts';
 import { songPlan } from '../composer/song-state';
-import { registerCleaner, StorageRefusedError, writeStored } from '../shell/storage';
-import { isRecord } from '../shell/coerce';
+import { registerCleaner, StorageRefusedError, writeStored } from '../core/storage';
+import { isRecord } from '../core/coerce';
 import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
 import { swFromComposerSong } from './songwriter-sections';
 

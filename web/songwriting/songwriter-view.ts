@@ -1,18 +1,21 @@
 // The songwriter workspace: title and author, the section cards, the project buttons, playback and
 // the live preview. Every change is stored at once; user text only ever reaches the page as text.
 import './songwriter.css';
+import { registerExportSource } from '../audio/export-sources';
 import { stop } from '../audio/players';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transportHooks } from '../audio/transport';
 import { saveJSON } from '../composer/project-actions';
 import { songPlan, songSections } from '../composer/song-state';
 import { composerKeyChanged, prog } from '../composer/state';
-import { C } from '../shell/config';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { hostPresent } from '../shell/host-bridge';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { readStored } from '../shell/storage';
-import { registerEnter } from '../shell/workspace-hooks';
+import { C } from '../core/config';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { hostPresent } from '../core/host-bridge';
+import { songFileName } from '../core/project-slug';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { readStored } from '../core/storage';
+import { showWorkspace } from '../core/navigation';
+import { registerEnter } from '../core/workspace-hooks';
 import { chordName } from '../theory/names';
 import { triads } from '../theory/scales';
 import { k33Display } from '../theory/timed';
@@ -161,6 +164,20 @@ function addSection(): void {
   commit();
 }
 
+/**
+ * Another feature's chords as a new couplet: saved, shown, then `done` said unless the write was refused
+ * (that is already said on the status line). False when the song is full.
+ */
+export function appendCouplet(chords: readonly unknown[], done: string): boolean {
+  if (songwriter.sections.length >= SW_MAX_SECTIONS) return false;
+  songwriter.sections.push(swCreate('couplet', chords));
+  const saved = swPersist();
+  swRender();
+  showWorkspace('writer');
+  if (saved) swStatus(done);
+  return true;
+}
+
 function addExample(): void {
   if (!swAddExample(songwriter, triads(), chordName)) return swStatus('Nombre maximal de sections atteint.');
   commit('Trois sections d’exemple ajoutées : tu peux modifier chaque mot et chaque accord.');
@@ -206,6 +223,11 @@ function wireText(id: string, max: number, store: (value: string) => void): void
 }
 
 export function swInitialize(): void {
+  registerExportSource('songwriter', {
+    queue: () => swSongQueue(songwriter),
+    title: () => songwriter.title,
+    midiName: () => songFileName(songwriter.title, 'mid'),
+  });
   wireText('swTitle', SW_TITLE_MAX, (value) => (songwriter.title = value));
   wireText('swAuthor', SW_AUTHOR_MAX, (value) => (songwriter.author = value));
   byId('swAddSection')?.addEventListener('click', addSection);

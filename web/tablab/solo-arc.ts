@@ -1,6 +1,6 @@
 // The energy arc of a solo and what follows from it bar by bar: rests, rhythm, hand window and dynamics.
 import { TAB29_RHYTHMS, type FretZone, type SoloArc, type SoloStyle } from './solo-tables';
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 
 /** The page's uniform source in [0, 1); tests pass a scripted one. */
 export type Rng = () => number;

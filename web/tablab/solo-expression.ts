@@ -1,5 +1,5 @@
 // The solo's expression settings (arc, intensity, vibrato, the mix's duck and preset, neck zone), kept across visits.
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { isFretZone, isSoloArc, type FretZone, type SoloArc } from './solo-tables';
 import { isMixPreset, type MixPreset } from './tab-mix';
 

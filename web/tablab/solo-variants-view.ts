@@ -1,6 +1,6 @@
 // "✦ Variantes A/B": the bar selection, three proposals for it, listening through the tab player and
 // keeping one. Proposals wait until any recorded edit or restore, which drops them.
-import { byId, el, fill, statusLine } from '../shell/dom';
+import { byId, el, fill, statusLine } from '../core/dom';
 import { expression, lowestString, soloRandom, tab28Settings, tab28Stats } from './solo-view';
 import {
   TAB31_VARIANTS, tab31BarCount, tab31BuildVariants, tab31SelectedSteps, tab31ValidSelection, tab31VariantRefusal, tab31WithVariant,

@@ -1,8 +1,9 @@
 // Solo Creator: reads the controls, generates or varies a solo in the riff being edited, and shows
 // its arc, statistics and the frets it uses.
 import './solo-creator.css';
+import { playbackSettings } from '../audio/playback-settings';
 import { prog } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { capo } from '../theory/capo';
 import { k33IsRest } from '../theory/chords';
 import { mode, tonic } from '../theory/key-state';
@@ -71,7 +72,7 @@ export function tab28Settings(): SoloSettings | null {
 }
 
 export const expression = () => ({ arc: tab30Settings().arc, emotion: tab30Settings().emotion });
-const composerTempo = () => Math.min(200, Math.max(40, Math.round(Number(input('bpm')?.value) || 90)));
+const composerTempo = () => Math.min(200, Math.max(40, Math.round(playbackSettings().tempo || 90)));
 /** Where the selection goes after a rewrite: the step's lowest sounding string, string 3 when silent. */
 export const lowestString = (step: TabStep | undefined) => {
   const string = step?.notes.findIndex((fret) => fret !== null) ?? -1;

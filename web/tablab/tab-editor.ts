@@ -1,10 +1,10 @@
 // Tab Lab editor: wires the riff's fields, the grid, the palette, the selectors and the undo buttons.
 import './tab.css';
-import { byId, el, fill } from '../shell/dom';
-import { showWorkspace } from '../shell/navigation';
-import { drawWhenShown } from '../shell/shown-draws';
-import { exposeForTests } from '../shell/test-hooks';
-import { registerEntry } from '../shell/workspace-hooks';
+import { byId, el, fill } from '../core/dom';
+import { showWorkspace } from '../core/navigation';
+import { drawWhenShown } from '../core/shown-draws';
+import { exposeForTests } from '../core/test-hooks';
+import { registerEntry } from '../core/workspace-hooks';
 import {
   tab26AddStep, tab26CopyStep, tab26RemoveStep, tab26SetBeats, tab26SetCell, tab26SilenceStep,
   tab27SetTechnique, type EditResult, type TabSelection,

@@ -3,8 +3,8 @@
 import { MIDI_TYPE } from '../audio/midi-export';
 import { midiFileBytes } from '../audio/midi-song';
 import { mixerState } from '../audio/mixer';
-import { fileDownload } from '../composer/file-download';
-import { byId, statusLine } from '../shell/dom';
+import { fileDownload } from '../core/file-download';
+import { byId, statusLine } from '../core/dom';
 import { tab26RiffMidi } from './riff-midi';
 import { tab30Settings } from './solo-expression';
 import { tab26ApplyRiff } from './tab-editor';

@@ -1,8 +1,8 @@
 // The Tab Lab page's keeping side: starters, the riff library, riff files, the printed sheet, the
 // Solo Workshop's variants and phrases, and the page's two jump buttons.
 import './tab-files.css';
-import { byId } from '../shell/dom';
-import { openEntry } from '../shell/navigation';
+import { byId } from '../core/dom';
+import { openEntry } from '../core/navigation';
 import { tab26FilesSetup } from './tab-files-view';
 import { selectedCell } from './tab-grid';
 import { tabExchangeSetup } from './tab-exchange-view';

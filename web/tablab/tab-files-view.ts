@@ -1,8 +1,8 @@
 // Exporting and importing riff files, from the file input or from the host; nothing changes
 // until the whole file has been checked and the user agreed to replace unsaved work.
-import { fileDownload } from '../composer/file-download';
-import { byId } from '../shell/dom';
-import { hostOpenTab, setHostReceiver } from '../shell/host-bridge';
+import { fileDownload } from '../core/file-download';
+import { byId } from '../core/dom';
+import { hostOpenTab, setHostReceiver } from '../core/host-bridge';
 import { tab26ApplyRiff } from './tab-editor';
 import { TAB26_FILE_MAX_CHARS, TAB26_TOO_BIG, tab26ReadRiffFile, tab26RiffFileName, tab26RiffFileText } from './tab-files';
 import { tab26LibStatus } from './tab-library-view';

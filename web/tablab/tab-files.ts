@@ -1,7 +1,7 @@
 // The riff file: its name, its text, and the whole check of an opened file before anything changes.
 import { TAB26_MAX_STEPS, tab26Clean, type Riff } from './tab-model';
-import { isRecord } from '../shell/coerce';
-import { frenchError } from '../shell/error-words';
+import { isRecord } from '../core/coerce';
+import { frenchError } from '../core/error-words';
 
 export const TAB26_FILE_FORMAT = 'VonkaTabLab';
 export const TAB26_FILE_VERSION = 3;

@@ -1,6 +1,6 @@
 // The tablature grid: a header of column buttons, six string rows (high Mi on top), the count line.
 // One cell is in the tab order at a time; the editor handles the keys pressed on it.
-import { byId, el, fill } from '../shell/dom';
+import { byId, el, fill } from '../core/dom';
 import { tab26Riff, tab26Selection } from './tab-state';
 import {
   frenchNumber, TAB26_STRING_LABELS, tab26TotalBeats, tab27CellMark, type TabStep,

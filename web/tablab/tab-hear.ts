@@ -1,29 +1,19 @@
 // Hearing the selected column: each sounding cell through the guitar voice, on a context of its own.
-import { vonkaNewAudioContext } from '../audio/context';
-import { registerPlayerStop } from '../audio/players';
+import { contextSlot } from '../audio/contexts';
 import type { Riff } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 
-let ctx: AudioContext | null = null;
+// The global stop and leaving the Tab Lab close it.
+const slot = contextSlot({ workspace: 'tab' });
 
 function context(): AudioContext | null {
-  if (!ctx || ctx.state === 'closed') {
-    try {
-      ctx = vonkaNewAudioContext();
-    } catch {
-      return null;
-    }
+  try {
+    return slot.get();
+  } catch {
+    return null;
   }
-  if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
-  return ctx;
 }
-
-registerPlayerStop(() => {
-  const closing = ctx;
-  ctx = null;
-  if (closing && closing.state !== 'closed') void closing.close().catch(() => undefined);
-});
 
 /** Plays the step's notes, low string first and slightly spread; the number played, null without audio. */
 export function tab26HearStep(riff: Riff, index: number): number | null {

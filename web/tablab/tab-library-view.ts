@@ -1,6 +1,6 @@
 // "Mes riffs": saving to the local library, its list, opening and removing entries; the starters.
-import { byId, el, fill, fillKeepingFocus, statusLine, confirmAction } from '../shell/dom';
-import { writeStored } from '../shell/storage';
+import { byId, el, fill, fillKeepingFocus, statusLine, confirmAction } from '../core/dom';
+import { writeStored } from '../core/storage';
 import { tab26ApplyRiff } from './tab-editor';
 import {
   TAB26_LIBRARY_FULL, tab26EntrySummary, tab26LibraryOrder, tab26NewEntry, tab26RiffCount, tab26SavedLabel,

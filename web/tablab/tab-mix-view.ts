@@ -1,5 +1,5 @@
 // The mix panel: presets, and how much room the rhythm guitar leaves to the solo.
-import { byId, el, fill } from '../shell/dom';
+import { byId, el, fill } from '../core/dom';
 import { tab30Save, tab30Settings } from './solo-expression';
 import { isMixPreset, TAB30_PRESETS, tab30MixHint, tab30PresetPrefs } from './tab-mix';
 import { tab29ApplyPrefs, tab29Prefs } from './tab-player-view';

@@ -1,6 +1,6 @@
 // The riff: steps of six cells (string 0 = low Mi), their cleaning rules and the technique rule.
 // Pure data: shared by the editor, the backup, the arranger and the players.
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export type Tech = 'none' | 'h' | 'p' | 's' | 'b' | 'v';
 export type Cell = number | null;

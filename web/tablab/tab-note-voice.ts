@@ -5,7 +5,7 @@ import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
 import { capo } from '../theory/capo';
 import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from './tab-model';
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 
 /** Emotion and vibrato amounts (0 to 100); these are the values used when no expression panel sets them. */
 export interface Expression {

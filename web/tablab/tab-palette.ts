@@ -1,5 +1,5 @@
 // The fret palette under the grid: the selection line, column arrows and one button per fret.
-import { byId, el, fillKeepingFocus } from '../shell/dom';
+import { byId, el, fillKeepingFocus } from '../core/dom';
 import { selectedCell } from './tab-grid';
 import { TAB26_STRING_LABELS } from './tab-model';
 import { tab26Riff, tab26Selection } from './tab-state';

@@ -1,5 +1,5 @@
 // The stored phrase library, read once inside a guard (an unreadable record reads as empty).
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { TAB31_PHRASES_KEY, tab31PhrasesClean, type Phrase } from './tab-phrases';
 
 registerCleaner(TAB31_PHRASES_KEY, tab31PhrasesClean);

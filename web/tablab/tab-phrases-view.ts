@@ -1,5 +1,5 @@
 // "★ Mes phrases": keeping the selected bars as a phrase, the list, and inserting a phrase in their place.
-import { byId, confirmAction, el, fill } from '../shell/dom';
+import { byId, confirmAction, el, fill } from '../core/dom';
 import { tab28Stats } from './solo-view';
 import { tab31Say, tab31Selection, tab31SelectedOriginal } from './solo-variants-view';
 import { tab31Edit } from './tab-editor';

@@ -1,6 +1,6 @@
 // The Solo Workshop's phrase library: whole bars kept to be inserted into another solo.
 import { tab26StepClean, type TabStep } from './tab-model';
-import { isRecord } from '../shell/coerce';
+import { isRecord } from '../core/coerce';
 
 export const TAB31_PHRASES_KEY = 'vonka31.phrases.v1';
 export const TAB31_PHRASES_MAX = 30;

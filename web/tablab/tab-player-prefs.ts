@@ -1,6 +1,6 @@
 // The tab player's playback preferences: accompaniment on or off, its chord source, parts and levels.
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
-import { isRecord } from '../shell/coerce';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
+import { isRecord } from '../core/coerce';
 
 export const TAB29_PLAYBACK_KEY = 'vonka29.solo.playback.v1';
 

@@ -1,12 +1,13 @@
 // The tab player's panels: play head, loop selectors, accompaniment, mix and practice statistics.
 import './tab-player.css';
 import { countInChosen } from '../audio/count-in';
+import { playbackSettings } from '../audio/playback-settings';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { prog } from '../composer/state';
-import { byId, confirmAction, el, fill, statusLine } from '../shell/dom';
-import { writeStored } from '../shell/storage';
-import { registerStop } from '../shell/workspace-hooks';
+import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
+import { writeStored } from '../core/storage';
+import { registerStop } from '../core/workspace-hooks';
 import { chordName } from '../theory/names';
 import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
@@ -32,10 +33,10 @@ const text = (id: string, value: string) => {
 
 const clampTempo = (value: number) => Math.min(200, Math.max(40, Math.round(value)));
 
-/** The composer's tempo field; null when unreadable. */
+/** The composer's tempo; null when unreadable. */
 function composerTempo(): number | null {
-  const value = Number(byId<HTMLInputElement>('bpm')?.value);
-  return value ? clampTempo(value) : null;
+  const { tempo } = playbackSettings();
+  return tempo ? clampTempo(tempo) : null;
 }
 
 function followsComposer(): boolean {

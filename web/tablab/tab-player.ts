@@ -3,7 +3,7 @@
 // and ends the pass; timers are injected so tests run it on a fake clock.
 import { bassStroke } from '../audio/bass';
 import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../audio/count-in';
-import { audioContextClass, vonkaNewAudioContext } from '../audio/context';
+import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
 import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
@@ -14,7 +14,7 @@ import { tab26NoteMidi, type TabStep } from './tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const TAB26_LEAD = 0.09;
 const END_MARGIN = 0.02;
@@ -29,7 +29,7 @@ export interface PlayerEnv {
 
 export const tab26PlayerEnv: PlayerEnv = {
   hasAudio: () => audioContextClass() !== null,
-  newContext: vonkaNewAudioContext,
+  newContext: () => vonkaNewAudioContext({ workspace: 'tab' }),
   prepare: (ctx, notes) => prepareVoices(ctx, notes, browserTimers),
   timers: browserTimers,
 };
@@ -242,7 +242,7 @@ export function tab26Stop(message = true): void {
   running = null;
   run.loop?.cancel();
   run.preparing?.cancel();
-  if (run.ctx.state !== 'closed') void run.ctx.close().catch(() => undefined);
+  closeContext(run.ctx);
   view?.stopped();
   if (message) view?.status('■ Lecture arrêtée.');
 }

@@ -1,7 +1,7 @@
 // Fills the page's print sheet with the riff's tablature and prints it (host or browser dialog).
 import './tab-print.css';
-import { el, fill, statusLine } from '../shell/dom';
-import { hostMethod, hostPrint } from '../shell/host-bridge';
+import { el, fill, statusLine } from '../core/dom';
+import { hostMethod, hostPrint } from '../core/host-bridge';
 import { printSheet } from '../songwriting/songwriter-print';
 import { capo } from '../theory/capo';
 import { tab26Stop } from './tab-player';

@@ -1,8 +1,8 @@
 // The riff being edited, its selection, undo history and stored records. The editor, the players,
 // the arranger and the Jam workshop all read and replace the riff through here.
-import { confirmAction, statusLine } from '../shell/dom';
-import { hookList } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { confirmAction, statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { TabHistory } from './tab-history';
 import {
   tab26Blank, tab26Clean, tab26LibraryClean, tab26StatsClean, type LibraryEntry, type Riff, type TabStats,

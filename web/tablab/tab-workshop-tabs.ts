@@ -1,5 +1,5 @@
 // The Solo Workshop's three pages behind one tab row (arrow keys move between the tabs).
-import { byId } from '../shell/dom';
+import { byId } from '../core/dom';
 import { tab31Refresh } from './tab-workshop';
 
 const TABS = [['edit', 'Edit'], ['variants', 'Variants'], ['phrases', 'Phrases']] as const;

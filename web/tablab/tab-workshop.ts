@@ -1,7 +1,7 @@
 // Solo Workshop, edit page: a clickable neck that moves the selected note, fret nudges, length and
 // technique of the selected cell. Every change here can be undone.
-import { nameStartingWith } from '../shell/accessible-name';
-import { byId, el, fill } from '../shell/dom';
+import { nameStartingWith } from '../core/accessible-name';
+import { byId, el, fill } from '../core/dom';
 import type { EditResult, TabSelection } from './tab-edits';
 import {
   tab26SetBeats, tab26SetCell, tab27SetTechnique, tab31MoveNote, tab31ShiftFret,

@@ -7,7 +7,7 @@ async function page(initial: Record<string, string> = {}) {
   const storage = fakeStorage(initial);
   vi.stubGlobal('localStorage', storage);
   const capo = await import('./capo');
-  const hooks = await import('../shell/hooks');
+  const hooks = await import('../core/hooks');
   const players = await import('../audio/players');
   const calls = { stop: 0, redraw: 0, panel: 0 };
   players.registerPlayerStop(() => calls.stop++);

@@ -1,11 +1,10 @@
 // The virtual capo: moves every fingering up the neck; what is heard never changes.
-import { stop } from '../audio/players';
-import { numberOf } from '../shell/coerce';
-import { capoRedraw, hookList } from '../shell/hooks';
-import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
+import { numberOf } from '../core/coerce';
+import { capoRedraw, hookList } from '../core/hooks';
+import { readRaw, registerCleaner, writeRaw } from '../core/storage';
 import type { Chord } from './chords';
 import { mod } from './pitch';
-import { clamp } from '../shell/numbers';
+import { clamp } from '../core/numbers';
 
 export const CAPO_KEY = 'vonka.capo';
 export const CAPO_LAST_ACTIVE_KEY = 'vonka.capoLastActive';
@@ -35,6 +34,9 @@ export function capoLastActive(): number {
 /** The header's tab and panel refresh here, also when the value did not change. */
 export const capoPanelRefresh = hookList();
 
+/** Runs before the capo moves: the audio layer stops playback, so nothing sounds at the old positions. */
+export const capoChanging = hookList();
+
 /** The fingering's root, counted from the capo. */
 export function capoRoot(chord: Chord): number {
   return mod(chord.root - capo);
@@ -60,7 +62,7 @@ export function setCapo(value: unknown): boolean {
     capoPanelRefresh.run();
     return true;
   }
-  stop();
+  capoChanging.run();
   capo = n;
   const lastSaved = n > 0 ? writeRaw(CAPO_LAST_ACTIVE_KEY, String(n)) : true;
   capoPanelRefresh.run();

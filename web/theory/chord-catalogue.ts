@@ -1,5 +1,5 @@
 // The reference's chord catalogue: every root × quality, filtered, with its positions at the current capo.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { qualityOrder, type Chord } from './chords';
 import { voicingOptions } from './voicings';
 

@@ -1,5 +1,5 @@
 // The sentences of the reference's chord detail, built from the chord, the capo and the shown position.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { capo, capoRoot } from './capo';
 import type { Chord } from './chords';
 import { chordName } from './names';

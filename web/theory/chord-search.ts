@@ -1,5 +1,5 @@
 // Chord search shared by the reference, the home page and the composer's quick add.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { qualityOrder, type Chord } from './chords';
 import { k49ParseChord, nameSides, plainText, qualitiesBeginning, typedRoot } from './chord-parser';
 import { chordName, k482ChordName } from './names';

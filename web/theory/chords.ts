@@ -1,5 +1,5 @@
 // Chords, rests and the quality order used wherever qualities are walked.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { mod } from './pitch';
 
 export interface Chord {

@@ -1,5 +1,5 @@
 // A chord's diagram: its remembered (or a given) position drawn as a mini-neck.
-import { tag, type Markup } from '../shell/markup';
+import { tag, type Markup } from '../core/markup';
 import { capo } from './capo';
 import type { Chord } from './chords';
 import { fixedFingers } from './finger-table';

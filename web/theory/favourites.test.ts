@@ -29,7 +29,7 @@ describe('chord favourites', () => {
 
   it('shows only ids whose quality is known', async () => {
     const { favourites } = await page(['4:zzz', '4:min']);
-    (await import('../shell/config')).setConfig(loadShippedConfig());
+    (await import('../core/config')).setConfig(loadShippedConfig());
     expect(favourites.favouriteChords()).toEqual([{ root: 4, quality: 'min' }]);
   });
 

@@ -1,5 +1,5 @@
 // Favourite chords, kept on this device: ids "root:quality", newest first.
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { isQuality, type Chord } from './chords';
 
 export const FAVOURITES_KEY = 'vonka49.chordFavorites.v1';

@@ -1,5 +1,5 @@
 // The current key, shared by the whole page: it decides the degree chords and the sharp/flat spelling.
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import { mod } from './pitch';
 
 export let tonic = 0;

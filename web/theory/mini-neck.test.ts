@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Shape } from '../shell/config';
+import type { Shape } from '../core/config';
 import { k482MiniNeck, type FingerInfo } from './mini-neck';
 import { descendants, parseXml, type XmlElement } from './xml-reader';
 

@@ -1,6 +1,6 @@
 // The vertical chord diagram shown wherever a position appears. Built as one markup string so that a
 // page of cards goes into the document in a single insertion.
-import { join, tag, type Markup } from '../shell/markup';
+import { join, tag, type Markup } from '../core/markup';
 
 export interface Barre {
   fret: number;

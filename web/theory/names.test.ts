@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import { chordNotes, k33ValidEntry, qualityOrder, type ChordOrRest } from './chords';
 import { loadShippedConfig } from './config-fixture';
 import { setMode, setTonic } from './key-state';

@@ -1,5 +1,5 @@
 // Note and chord names in the current notation, sharps or flats as the key decides.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { k33IsRest, type Chord, type ChordOrRest } from './chords';
 import { useFlat } from './key-state';
 import { k482Notation, type Notation } from './notation';

@@ -1,7 +1,7 @@
 // The interactive necks' shared state: the two stored toggles, the last clicked cell, and what each
 // neck shows (its owner tells: the composer its focused chord, the lesson its chord or scale).
-import { hookList } from '../shell/hooks';
-import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
+import { hookList } from '../core/hooks';
+import { readRaw, registerCleaner, writeRaw } from '../core/storage';
 import type { Chord } from './chords';
 
 export const LEFT_HANDED_KEY = 'vonka484.leftHanded';

@@ -4,7 +4,7 @@ import { fakeStorage } from './storage-fixture';
 async function freshModules(storage: ReturnType<typeof fakeStorage>) {
   vi.resetModules();
   vi.stubGlobal('localStorage', storage);
-  return { notation: await import('./notation'), hooks: await import('../shell/hooks') };
+  return { notation: await import('./notation'), hooks: await import('../core/hooks') };
 }
 
 describe('notation setting', () => {

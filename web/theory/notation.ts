@@ -1,6 +1,6 @@
 // The notation setting: French names, letter names, or both.
-import { notationRedraw } from '../shell/hooks';
-import { readRaw, registerCleaner, writeRaw } from '../shell/storage';
+import { notationRedraw } from '../core/hooks';
+import { readRaw, registerCleaner, writeRaw } from '../core/storage';
 
 export type Notation = 'fr' | 'en' | 'both';
 

@@ -1,5 +1,5 @@
 // The line under a chord's diagram that says which position is shown and how it is played.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { capo, capoRoot } from './capo';
 import type { Chord } from './chords';
 import { chordName, short } from './names';

@@ -1,6 +1,6 @@
 // The position the user picked for each chord, one choice per capo value. Kept for the page's
 // life and in project files only.
-import { hookList } from '../shell/hooks';
+import { hookList } from '../core/hooks';
 import { capo } from './capo';
 import type { Chord } from './chords';
 import { mod } from './pitch';

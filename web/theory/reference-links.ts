@@ -1,6 +1,6 @@
 // What the reference asks of features built elsewhere. Each feature plugs its function in at its
 // setup; until then the reference hides or falls back on what depends on it.
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import type { Chord } from './chords';
 
 export const referenceLinks: {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Mode } from '../shell/config';
+import type { Mode } from '../core/config';
 import { loadShippedConfig } from './config-fixture';
 import { setMode, setSeventh, setTonic } from './key-state';
 import { mod } from './pitch';

@@ -1,5 +1,5 @@
 // The scale and the degree chords of the current key.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { qualityOrder, type DegreeChord } from './chords';
 import { mode, seventh, tonic } from './key-state';
 import { mod } from './pitch';

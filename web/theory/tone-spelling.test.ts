@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { Mode } from '../shell/config';
-import { C } from '../shell/config';
+import type { Mode } from '../core/config';
+import { C } from '../core/config';
 import { chordNotes } from './chords';
 import { loadShippedConfig } from './config-fixture';
 import { setMode, setTonic } from './key-state';

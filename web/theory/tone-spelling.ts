@@ -1,7 +1,7 @@
 // Notes spelled on letter names, as a teacher writes them: chord tones by interval from the root
 // (C7 is Do Mi Sol Si♭, Si dim7 ends on La♭), scales one letter per degree (Sol mineur harmonique
 // has Fa♯). Naming pitch classes by the key's sharp/flat rule alone cannot give these.
-import { C } from '../shell/config';
+import { C } from '../core/config';
 import { isQuality, type Chord } from './chords';
 import { mode, tonic } from './key-state';
 import { inNotation, k482English, rootNames } from './names';

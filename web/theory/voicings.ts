@@ -1,5 +1,5 @@
 // Playable positions of a chord, built from the shape tables and checked against the chord's real notes.
-import { C, type Config, type Shape } from '../shell/config';
+import { C, type Config, type Shape } from '../core/config';
 import { capo, capoRoot } from './capo';
 import { chordNotes, isQuality, type Chord } from './chords';
 import { fretting } from './fretting';

@@ -3,7 +3,7 @@
 // `VonkaChordCoach`. A chord tone counts only when partials of its own sound: a harmonic of another
 // heard note never stands in for it, and the bass must be heard.
 import { chordFrame, type ChordSpectrum } from './chord-spectrum';
-import { TUNER_NOTES } from './note-tables';
+import { TUNER_NOTES } from '../theory/note-tables';
 import { readVoicing, type StringReading, type Voicing, type VoicingReading } from './voicing-check';
 
 export type ChordKey = 'Em' | 'Am' | 'D';

@@ -1,24 +1,24 @@
 // Guitar Live: the notes view and the exercise inside the tuner workspace, fed by the tuner's pitches.
 import './live.css';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { registerEnter } from '../shell/workspace-hooks';
-import type { TunerMode } from '../shell/workspace-table';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { registerEnter } from '../core/workspace-hooks';
+import type { TunerMode } from '../core/workspace-table';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
-import { k484PlayMidi } from '../theory/neck-player';
+import { k484PlayMidi } from '../views/neck-player';
 import { k484LeftHanded, neckRedraw } from '../theory/neck-state';
 import { k482Notation } from '../theory/notation';
 import {
   drawTarget, EMPTY_HISTORY, exerciseCandidates, exerciseStep, LIVE45_FRET_COUNT, live45HistoryPush, live45Positions,
   liveCentsText, NEW_EXERCISE, positionsText, type Exercise, type ExerciseLevel,
 } from './live-model';
-import { tunerHz, tunerMidi, tunerOctave } from './pitch-names';
+import { tunerHz, tunerMidi, tunerOctave } from '../theory/pitch-names';
 import { idleListeners, pitchListeners } from './pitch-listeners';
 import { liveStatus, microphone, tunerSettingsState, tunerStart, tunerStop } from './tuner-state';
 import { tunerChange } from './tuner-view';
 import { cleanTunerSettings, stringNumber, tuningNotes } from './tunings';
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 
 export type Live45Mode = 'tuner' | 'notes' | 'practice';
 

@@ -3,7 +3,7 @@
 // finds its token stale when an await returns releases what it opened and leaves the state alone.
 import { CHORD_FRAME_SIZE } from './chord-frames';
 import { PITCH_FRAME_SIZE } from './yin';
-import { frenchError } from '../shell/error-words';
+import { frenchError } from '../core/error-words';
 
 export const FRAME_INTERVAL_MS = 125;
 export const HOST_TIMEOUT_MS = 30000;

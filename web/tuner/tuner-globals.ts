@@ -1,5 +1,5 @@
 // Globals for the Android host and for pages that load the chord inspector on its own.
-import { setHostReceiver } from '../shell/host-bridge';
+import { setHostReceiver } from '../core/host-bridge';
 import { VonkaChordCoach } from './chord-inspector';
 import { createNativeSamplesReceiver } from './host-frames';
 import { chordFrames, microphone, pitchIntake } from './tuner-state';

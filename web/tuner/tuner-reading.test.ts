@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tunerHz } from './pitch-names';
+import { tunerHz } from '../theory/pitch-names';
 import { centsText, needlePercent, tunerFeedbackText, tunerReading } from './tuner-reading';
 import { DEFAULT_TUNER_SETTINGS, type TunerSettings } from './tunings';
 

@@ -1,5 +1,5 @@
 // What the tuner shows for one smoothed pitch: the target, the cents and the needle. Pure.
-import { tunerMidi } from './pitch-names';
+import { tunerMidi } from '../theory/pitch-names';
 import { tuningNotes, type TunerSettings } from './tunings';
 
 /** Farther than this from every string, auto mode names no string. */

@@ -1,9 +1,9 @@
 // The tuner's live state shared by its two views: the settings record, the one microphone and the
 // pitch pipeline it feeds. Other features start and stop the microphone through tunerStart/tunerStop.
-import { vonkaNewAudioContext } from '../audio/context';
-import { statusLine } from '../shell/dom';
-import { hookList } from '../shell/hooks';
-import { readStored, registerCleaner, writeStored } from '../shell/storage';
+import { vonkaNewAudioContext } from '../audio/contexts';
+import { statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { createChordFrameRouter, type ChordFrameSink } from './chord-frames';
 import { createMicrophone, type HostMicrophone } from './microphone';
 import { createPitchIntake } from './pitch-intake';
@@ -81,7 +81,7 @@ export const microphone = createMicrophone({
   getUserMedia: typeof navigator !== 'undefined' && navigator.mediaDevices?.getUserMedia
     ? (constraints) => navigator.mediaDevices.getUserMedia(constraints)
     : null,
-  newAudioContext: vonkaNewAudioContext,
+  newAudioContext: () => vonkaNewAudioContext('capture'),
   host: androidHost,
   requestFrame: (run) => requestAnimationFrame(run),
   cancelFrame: (handle) => cancelAnimationFrame(handle),

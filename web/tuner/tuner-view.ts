@@ -3,13 +3,13 @@
 import './tuner.css';
 import { playFreq } from '../audio/voices';
 import { registerProjectPart } from '../composer/project-parts';
-import { byId, el, fill } from '../shell/dom';
-import { notationRedraw } from '../shell/hooks';
-import { registerStop } from '../shell/workspace-hooks';
+import { byId, el, fill } from '../core/dom';
+import { notationRedraw } from '../core/hooks';
+import { registerStop } from '../core/workspace-hooks';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
 import { k482Notation } from '../theory/notation';
-import { tunerHz, tunerName, tunerOctave } from './pitch-names';
+import { tunerHz, tunerName, tunerOctave } from '../theory/pitch-names';
 import { idleListeners, pitchListeners } from './pitch-listeners';
 import { checkReading, EMPTY_STRING_CHECK, type StringCheck } from './string-check';
 import { centsText, needlePercent, tunerFeedbackText, tunerReading } from './tuner-reading';

@@ -1,5 +1,5 @@
 // The one way the page saves a file: through the host when it can save, else a browser download.
-import { hostSaveBinary } from '../shell/host-bridge';
+import { hostSaveBinary } from './host-bridge';
 
 const URL_LIFETIME_MS = 2000;
 

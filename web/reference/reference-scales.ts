@@ -1,21 +1,21 @@
 // The reference's scales tab: a scale drawn over twelve frets, every note playable from the keyboard.
-import { nameStartingWith } from '../shell/accessible-name';
+import { nameStartingWith } from '../core/accessible-name';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import type { Mode } from '../shell/config';
-import { byId, statusLine } from '../shell/dom';
-import { openEntry, showWorkspace } from '../shell/navigation';
-import { capo } from './capo';
-import { setMode, setTonic } from './key-state';
-import { k482English } from './names';
-import { k482Notation } from './notation';
-import { k481NeckVisual, NECK_12, svg } from './neck-visual';
-import { mod } from './pitch';
-import { referenceLinks } from './reference-links';
-import { fromLetterName, plainestScale, spelledName, type Spelling } from './tone-spelling';
+import type { Mode } from '../core/config';
+import { byId, statusLine } from '../core/dom';
+import { openEntry, showWorkspace } from '../core/navigation';
+import { capo } from '../theory/capo';
+import { setMode, setTonic } from '../theory/key-state';
+import { k482English } from '../theory/names';
+import { k482Notation } from '../theory/notation';
+import { k481NeckVisual, NECK_12, svg } from '../views/neck-visual';
+import { mod } from '../theory/pitch';
+import { referenceLinks } from '../theory/reference-links';
+import { fromLetterName, plainestScale, spelledName, type Spelling } from '../theory/tone-spelling';
 import {
   K47_SCALE_STEPS, labScaleType, learnableScale, SCALE_FRETS, scaleNeckNotes, scaleRun, scaleType, type ScaleNote,
-} from './scale-types';
+} from '../theory/scale-types';
 
 const STEP_GAP = 0.32;
 const STEP_LENGTH = 0.28;

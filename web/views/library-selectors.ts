@@ -1,8 +1,8 @@
 // The composer's library panel selectors: filled and wired at boot, before the feature setups.
-import { C } from '../shell/config';
-import { byId } from '../shell/dom';
-import { hookList } from '../shell/hooks';
-import { qualityOrder } from './chords';
+import { C } from '../core/config';
+import { byId } from '../core/dom';
+import { hookList } from '../core/hooks';
+import { qualityOrder } from '../theory/chords';
 import { fillNoteOptions, fillOptions } from './note-options';
 
 /** The library panel redraws itself (and nothing else) when either selector changes. */

@@ -6,7 +6,7 @@ import { closeDrawer } from './drawer';
 import { runWaiting } from './shown-draws';
 import { writeRaw } from './storage';
 import {
-  chordCount, entryFor, runEnter, runStop, runStopsLeaving, type EntryName,
+  chordCount, entryFor, runEnter, runStop, runStopsLeaving, switchedAway, type EntryName,
 } from './workspace-hooks';
 import {
   dockSlot, isRememberedWorkspace, isTarget, K46_TARGETS, LAST_WORKSPACE_KEY, marksCurrent, nextTarget,
@@ -55,9 +55,16 @@ export function k46Sync(where: string, tunerMode: TunerMode = 'tuner'): void {
   document.title = TITLE_PREFIX + label;
 }
 
+/** The workspace on screen, null before the first is shown. */
+function shownWorkspace(): string | null {
+  return Object.entries(WORKSPACE_IDS).find(([, id]) => byId(id)?.hidden === false)?.[0] ?? null;
+}
+
 export function showWorkspace(where: string, tunerMode: TunerMode = 'tuner'): void {
+  const left = shownWorkspace();
   k46Sync(where, tunerMode);
   runStopsLeaving(where);
+  switchedAway.run(left, where);
   for (const [name, id] of Object.entries(WORKSPACE_IDS)) {
     const node = byId(id);
     if (node) node.hidden = name !== where;

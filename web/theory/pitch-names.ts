@@ -1,7 +1,7 @@
 // Frequency ↔ MIDI conversions and the note names the tuner shows.
 
-import { names } from '../theory/names';
-import { mod } from '../theory/pitch';
+import { names } from './names';
+import { mod } from './pitch';
 
 export { TUNER_NOTES, TUNER_SHORT } from './note-tables';
 

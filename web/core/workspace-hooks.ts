@@ -1,6 +1,7 @@
 // What a workspace switch asks of the features: stop what belongs to the workspaces being left,
 // refresh the one being entered, and the entry operations that open a workspace on a given view.
 // The rules (which stop runs when) live here; features only register functions under these names.
+import { hookList } from './hooks';
 import type { TunerMode, WorkspaceName } from './workspace-table';
 
 /** Each stop runs on every switch unless the workspace shown is the one it belongs to, in this order. */
@@ -32,6 +33,12 @@ export function stopsLeaving(where: string): StopSlot[] {
 
 /** Entry operations: they show their workspace themselves, then render; `option` names a tab. */
 export type EntryName = 'coach' | 'master' | 'tab' | 'reference' | 'lab';
+
+/**
+ * Runs after the stops of every switch, with the workspace left (null before the first) and the one
+ * shown: the audio layer closes the contexts nothing plays on any more.
+ */
+export const switchedAway = hookList<[left: string | null, shown: string]>();
 
 const stops = new Map<StopSlot, () => void>();
 const enters = new Map<WorkspaceName, (tunerMode: TunerMode) => void>();

@@ -20,3 +20,9 @@ export const notationRedraw = hookList();
 
 /** Views that show positions redraw when the capo changes. */
 export const capoRedraw = hookList();
+
+/** Modules that keep state in memory write it out here before a backup; their errors are ignored. */
+export const backupFlush = hookList();
+
+/** Steps that follow the welcome dialog at first launch (the sample-bank offer), run in order. */
+export const startupSteps: (() => Promise<void> | void)[] = [];

@@ -1,20 +1,20 @@
 // The reference workspace ("Bibliothèque musicale"): tabs, chord search, favourites, and the entry
 // that the navigation opens.
 import './reference.css';
-import { byId, el, fill } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
-import { k46Go, showWorkspace, smoothBehavior } from '../shell/navigation';
-import { registerEntry } from '../shell/workspace-hooks';
-import { capo, CAPO_MAX, setCapo } from './capo';
-import { ALL, familyLabel, referenceQualityOrder } from './chord-catalogue';
-import { k49ChordFormat, k49ChordMatches } from './chord-search';
-import type { Chord } from './chords';
-import { favouriteChords } from './favourites';
-import { chordName } from './names';
-import { fillNoteOptions, fillOptions } from './note-options';
+import { byId, el, fill } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
+import { k46Go, showWorkspace, smoothBehavior } from '../core/navigation';
+import { registerEntry } from '../core/workspace-hooks';
+import { capo, CAPO_MAX, setCapo } from '../theory/capo';
+import { ALL, familyLabel, referenceQualityOrder } from '../theory/chord-catalogue';
+import { k49ChordFormat, k49ChordMatches } from '../theory/chord-search';
+import type { Chord } from '../theory/chords';
+import { favouriteChords } from '../theory/favourites';
+import { chordName } from '../theory/names';
+import { fillNoteOptions, fillOptions } from '../views/note-options';
 import { k47RenderChords, resetVisible, selectChord, wireChords } from './reference-chords';
 import { k47RenderScales, scaleTypeOptions, wireScales } from './reference-scales';
-import { voicingOptions } from './voicings';
+import { voicingOptions } from '../theory/voicings';
 
 export type ReferenceTab = 'chords' | 'scales';
 export let k47ActiveTab: ReferenceTab = 'chords';

@@ -1,15 +1,14 @@
 // The tool bar above each interactive neck (all notes or selection, left hand, string by string,
 // notation) and the legend below it, built once at boot.
-import { el } from '../shell/dom';
-import { capoRedraw, notationRedraw } from '../shell/hooks';
+import { el } from '../core/dom';
+import { capoRedraw, notationRedraw } from '../core/hooks';
 import { k484Redraw } from './fretboard';
 import { k484Arpeggiate } from './neck-player';
 import {
   k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
-} from './neck-state';
-import { k482SetNotation } from '../shell/notation-setting';
-import { k482Notation } from './notation';
-import { positionRedraw } from './positions';
+} from '../theory/neck-state';
+import { k482Notation } from '../theory/notation';
+import { positionRedraw } from '../theory/positions';
 
 interface Toolbar {
   showAll: HTMLButtonElement;
@@ -57,12 +56,8 @@ export function k484AttachTools(target: NeckTarget): void {
     }),
     notation: el(
       'select',
-      {
-        attrs: { 'data-k482-notation': true },
-        on: {
-          change: (event) => k482SetNotation((event.target as HTMLSelectElement).value),
-        },
-      },
+      // The shell's notation setting listens to every such selector.
+      { attrs: { 'data-k482-notation': true } },
       NOTATION_OPTIONS.map(([value, text]) => el('option', { text, attrs: { value } })),
     ),
   };

@@ -1,5 +1,5 @@
 import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { loadShippedConfig } from './config-fixture';
+import { loadShippedConfig } from '../theory/config-fixture';
 
 const played: { midi: number; when: number; volume: number }[] = [];
 let context: { currentTime: number } | null = { currentTime: 2 };
@@ -9,7 +9,7 @@ vi.mock('../audio/guitar', () => ({
 }));
 
 const { k484Arpeggiate, k484PlayMidi } = await import('./neck-player');
-const { registerNeck } = await import('./neck-state');
+const { registerNeck } = await import('../theory/neck-state');
 
 loadShippedConfig();
 const info = { textContent: '' };

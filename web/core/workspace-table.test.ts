@@ -48,9 +48,9 @@ describe('targets and workspaces', () => {
   });
 
   it('has markup for every workspace, and only known targets on its buttons', () => {
-    const workspaces = markup('./workspaces.html');
+    const workspaces = markup('../shell/workspaces.html');
     for (const id of Object.values(WORKSPACE_IDS)) expect(workspaces).toMatch(new RegExp(`id="${id}" class="workspace"`));
-    const targets = [...markup('./chrome.html').matchAll(/data-k46-target="([^"]*)"/g)].map((m) => m[1]);
+    const targets = [...markup('../shell/chrome.html').matchAll(/data-k46-target="([^"]*)"/g)].map((m) => m[1]);
     expect(targets.filter((t) => !isTarget(t))).toEqual([]);
     expect(new Set(targets)).toEqual(new Set(Object.keys(K46_TARGETS).filter((t) => t !== 'library')));
   });

@@ -2,21 +2,21 @@
 // and describes itself. Rebuilt from scratch on each redraw (at most 96 cells).
 import './fretboard.css';
 import { midiHz } from '../audio/midi';
-import { statusLine } from '../shell/dom';
-import { capo } from './capo';
-import { chordNotes } from './chords';
-import { shapeFingers } from './diagram';
-import { tonic } from './key-state';
-import { fretX, k484NoteLabel, MIRROR, mirrorX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, neckCells, rowY, type NeckCell } from './neck-model';
+import { statusLine } from '../core/dom';
+import { capo } from '../theory/capo';
+import { chordNotes } from '../theory/chords';
+import { shapeFingers } from '../theory/diagram';
+import { tonic } from '../theory/key-state';
+import { fretX, k484NoteLabel, MIRROR, mirrorX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, neckCells, rowY, type NeckCell } from '../theory/neck-model';
 import { k484PlayMidi } from './neck-player';
 import {
   k484ChordForTarget, k484LeftHanded, k484SelectedNote, k484ShowAll, NECK_INFO, NECK_TARGETS, neckRedraw, neckSource,
   setSelectedNote, type FretboardOpts, type NeckTarget,
-} from './neck-state';
+} from '../theory/neck-state';
 import { k481NeckVisual, NECK_15, svg } from './neck-visual';
-import { currentPosition } from './positions';
-import { scale } from './scales';
-import { nameStartingWith } from '../shell/accessible-name';
+import { currentPosition } from '../theory/positions';
+import { scale } from '../theory/scales';
+import { nameStartingWith } from '../core/accessible-name';
 
 const STRING_NAMES = ['mi', 'si', 'sol', 'ré', 'la', 'MI'];
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { loadShippedConfig } from '../theory/config-fixture';
-import { setMode, setTonic } from '../theory/key-state';
-import { setNotation, type Notation } from '../theory/notation';
+import { loadShippedConfig } from './config-fixture';
+import { setMode, setTonic } from './key-state';
+import { setNotation, type Notation } from './notation';
 import { tunerHz, tunerMidi, tunerName, tunerOctave, tunerShort } from './pitch-names';
 
 loadShippedConfig();

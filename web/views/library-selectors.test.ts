@@ -1,5 +1,5 @@
 import { expect, it } from 'vitest';
-import { loadShippedConfig } from './config-fixture';
+import { loadShippedConfig } from '../theory/config-fixture';
 import { qualityOptions } from './library-selectors';
 
 loadShippedConfig();

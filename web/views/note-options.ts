@@ -1,7 +1,7 @@
 // Note selectors: twelve options valued "0" to "11", optionally after an "all" option, named in the
 // current notation from the start and relabelled when it changes.
-import { byId, el } from '../shell/dom';
-import { names } from './names';
+import { byId, el } from '../core/dom';
+import { names } from '../theory/names';
 
 /** Fills the selector with the twelve notes after any leading options; keeps nothing of its old content. */
 export function fillNoteOptions(id: string, leading: [string, string][] = []): void {

@@ -2,13 +2,13 @@
 // shared context.
 import { audio } from '../audio/context';
 import { guitarSampleNote } from '../audio/guitar';
-import { statusLine } from '../shell/dom';
-import { exposeForTests } from '../shell/test-hooks';
-import { capo } from './capo';
-import { chordName } from './names';
-import { arpeggioNotes } from './neck-model';
-import { k484ChordForTarget, NECK_INFO, type NeckTarget } from './neck-state';
-import { voicing } from './positions';
+import { statusLine } from '../core/dom';
+import { exposeForTests } from '../core/test-hooks';
+import { capo } from '../theory/capo';
+import { chordName } from '../theory/names';
+import { arpeggioNotes } from '../theory/neck-model';
+import { k484ChordForTarget, NECK_INFO, type NeckTarget } from '../theory/neck-state';
+import { voicing } from '../theory/positions';
 
 const LEAD = 0.025;
 const ARPEGGIO_GAP = 0.31;

@@ -1,17 +1,17 @@
 // The reference's chords tab: filters, catalogue cards and the detail of the selected chord.
 import { playChord } from '../audio/chord-preview';
-import { byId, el, fill, statusLine } from '../shell/dom';
-import { setMarkup, tag } from '../shell/markup';
-import { showWorkspace, smoothBehavior } from '../shell/navigation';
-import { ALL, catalogue, countLine, positionCountText, sameChord, type CatalogueItem } from './chord-catalogue';
-import { chordExplanation, chordSubLine, positionInfo } from './chord-detail-text';
-import type { Chord } from './chords';
-import { diagram } from './diagram';
-import { isFavourite, toggleFavourite } from './favourites';
-import { chordName } from './names';
-import { setPositionIndex } from './positions';
-import { referenceLinks } from './reference-links';
-import { voicingOptions } from './voicings';
+import { byId, el, fill, statusLine } from '../core/dom';
+import { setMarkup, tag } from '../core/markup';
+import { showWorkspace, smoothBehavior } from '../core/navigation';
+import { ALL, catalogue, countLine, positionCountText, sameChord, type CatalogueItem } from '../theory/chord-catalogue';
+import { chordExplanation, chordSubLine, positionInfo } from '../theory/chord-detail-text';
+import type { Chord } from '../theory/chords';
+import { diagram } from '../theory/diagram';
+import { isFavourite, toggleFavourite } from '../theory/favourites';
+import { chordName } from '../theory/names';
+import { setPositionIndex } from '../theory/positions';
+import { referenceLinks } from '../theory/reference-links';
+import { voicingOptions } from '../theory/voicings';
 
 const PAGE = 12;
 const NARROW = '(max-width: 760px)';

@@ -1,0 +1,44 @@
+import { describe, expect, it, vi } from 'vitest';
+import { cleanPlaybackSettings, playbackChanged, playbackSettings, setPlaybackSettings, type PlaybackSettings } from './playback-settings';
+import { rhythmSettings } from './rhythm-settings';
+
+const DEFAULTS: PlaybackSettings = { tempo: 90, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: 70 };
+
+describe('playback settings', () => {
+  it.each([
+    ['nothing', {}, DEFAULTS],
+    ['typed values', { tempo: '120', style: 'reggae', volume: '55', bass: false, drumsDuringRests: true }, { tempo: 120, style: 'reggae', volume: 55, bass: false, drumsDuringRests: true }],
+    // The tempo stays as typed: only playback clamps it, and a file saves it as the user left it.
+    ['a tempo out of range', { tempo: 300 }, { tempo: 300 }],
+    ['an empty or hostile tempo', { tempo: '' }, { tempo: 0 }],
+    ['an object for a tempo', { tempo: { valueOf: 1 } }, { tempo: 0 }],
+    ['an unknown or inherited style', { style: 'toString' }, { style: 'folk' }],
+    ['volumes out of range', { volume: 5 }, { volume: 10 }],
+    ['a zero or text volume', { volume: 'fort' }, { volume: 70 }],
+    ['flags that are not booleans', { bass: 'no', drums: 0, drumsDuringRests: 'true' }, { bass: true, drums: true, drumsDuringRests: false }],
+  ])('cleans %s', (_, patch, expected) => {
+    expect(cleanPlaybackSettings(patch)).toEqual({ ...DEFAULTS, ...expected });
+  });
+
+  it('keeps what a patch leaves out, and tells subscribers of real changes only', () => {
+    const heard = vi.fn<(settings: PlaybackSettings) => void>();
+    playbackChanged.add(heard);
+    setPlaybackSettings({ tempo: 132, style: 'rock' });
+    setPlaybackSettings({ tempo: '132' });
+    setPlaybackSettings({ volume: 40 });
+    expect(heard.mock.calls.map(([settings]) => [settings.tempo, settings.style, settings.volume])).toEqual([[132, 'rock', 70], [132, 'rock', 40]]);
+    // A copy: a subscriber or a reader cannot change the settings behind the owner's back.
+    heard.mock.calls[0][0].tempo = 1;
+    playbackSettings().style = 'pop';
+    expect(playbackSettings()).toMatchObject({ tempo: 132, style: 'rock', volume: 40 });
+  });
+
+  it.each([
+    [{ tempo: 300, volume: 100 }, { bpm: 220, volume: 100 }],
+    [{ tempo: 0, volume: 10 }, { bpm: 90, volume: 10 }],
+    [{ tempo: 72.5, style: 'arpeggio' }, { bpm: 72.5, style: 'arpeggio' }],
+  ])('a playback starts with %o as %o', (patch, expected) => {
+    setPlaybackSettings(patch);
+    expect(rhythmSettings()).toMatchObject(expected);
+  });
+});
