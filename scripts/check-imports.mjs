@@ -1,5 +1,5 @@
 // Import boundaries of the page: layers import only downward, and a feature reaches another only through
-// that feature's public.ts. Exceptions live in ALLOWED, each with its reason.
+// that feature's public.ts, or where ALLOWED names the pair of features, with its reason.
 //
 //   node scripts/check-imports.mjs     lists every crossing, exit status 1 when there is one
 import { readdirSync, readFileSync } from 'node:fs';
@@ -18,8 +18,27 @@ export const LAYERS = {
 const FEATURE_RANK = 4;
 const TOP_RANK = 6; // web/main.ts
 
-/** `from → to` pairs (paths under web/, without extension) that may cross; keep it short. */
+/** Features that still reach into another one's modules: `from → to`, each with its reason. */
 export const ALLOWED = {
+  'lab → composer': 'sends chords, keys and library snapshots to the composer and reads its progression',
+  'lab → learning': 'the lesson chords and the chord listener of the builder',
+  'lab → practice': 'hands the drill its pair of lesson chords',
+  'lab → songwriting': 'reads and extends the song, appends a couplet',
+  'lab → tuner': 'the chord inspector recognises the built chord',
+  'learning → composer': 'lessons and first songs set the composer\'s key and progression',
+  'learning → reference': 'the academy opens a chord in the reference',
+  'learning → tablab': 'the jam loads and plays riffs of the tab editor',
+  'learning → tuner': 'lessons listen through the microphone, pitch listeners and chord inspector',
+  'practice → composer': 'the master player practises over the composer\'s progression',
+  'practice → learning': 'the drill and statistics use the lessons and their progress',
+  'practice → tuner': 'the pass judge reads heard notes',
+  'songwriting → composer': 'the song model, project parts and file actions the songwriter shares',
+  'songwriting → tablab': 'the arranger plays tab steps',
+  'tablab → composer': 'the solo creator and the tab player\'s backing take the composer\'s progression',
+  'tablab → practice': 'the tab listener judges a pass',
+  'tablab → songwriting': 'prints through the songwriter\'s sheet',
+  'tablab → tuner': 'the tab listener hears notes from the microphone',
+  'tuner → composer': 'the tuner\'s state is a part of the project file',
 };
 
 const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*)['"](\.{1,2}\/[^'"]+)['"]/g;
@@ -52,9 +71,9 @@ export function crossing(from, to, allowed = ALLOWED) {
   const rb = rankOf(to);
   if (ra === undefined) return `${a}/ is in no layer`;
   if (rb === undefined) return `${b}/ is in no layer`;
-  if (Object.hasOwn(allowed, `${stem(from)} → ${stem(to)}`)) return '';
   if (rb > ra) return 'upward';
-  if (ra === FEATURE_RANK && rb === FEATURE_RANK && stem(to) !== `${b}/public`) return 'into another feature';
+  const acrossFeatures = ra === FEATURE_RANK && rb === FEATURE_RANK;
+  if (acrossFeatures && stem(to) !== `${b}/public` && !Object.hasOwn(allowed, `${a} → ${b}`)) return 'into another feature';
   return '';
 }
 

@@ -10,6 +10,7 @@ import { renderBuilder, wireBuilder } from './builder-view';
 import { rebuildIdea, renderIdea, wireInspiration } from './inspiration-view';
 import { LAB_MOODS, LAB_SCALES, LAB_TABS, type LabTab } from './lab-tables';
 import { labLoadStored, labReplaced } from './lab-store';
+import { k23ScaleSetup } from './scale-run-view';
 import { renderLibrary, wireLibrary } from './library-view';
 import { renderNeck, wireNeck } from './neck-view';
 import { analyzeSong, wireSongs } from './songs-view';
@@ -96,4 +97,5 @@ export function setupGuitarLab(): void {
   // Every showing of the lab draws its tab (above): a hidden lab only marks the first one.
   if (isShown('lab')) labSelectTab('neck');
   else markTab('neck');
+  k23ScaleSetup();
 }

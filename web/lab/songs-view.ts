@@ -1,8 +1,7 @@
 // The "Mes chansons" tab: the song's chords analysed, and its first two lesson chords sent to the drill.
 import { prog } from '../composer/state';
 import { LESSONS } from '../learning/lessons';
-import { drillNames } from '../practice/drill-view';
-import { showCoach } from '../practice/practice-view';
+import { drillPair } from '../practice/practice-view';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { songwriter } from '../songwriting/songwriter-state';
@@ -52,13 +51,7 @@ function toCoach(): void {
   if (pair.length < 2) {
     return practiceStatus('Les accords de ta chanson ne figurent pas tous parmi les 32 leçons du Coach. Tu peux les travailler avec les diagrammes ci-dessus.');
   }
-  pair.forEach((index, i) => {
-    const select = byId<HTMLSelectElement>(i === 0 ? 'drillChordA' : 'drillChordB');
-    if (select) select.value = String(index);
-  });
-  drillNames();
-  showCoach();
-  statusLine('drillHint')('Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
+  drillPair(pair[0], pair[1], 'Guitar Lab : travaille les deux premiers accords de ta chanson avec le métronome.');
 }
 
 export function wireSongs(show: (name: 'practice') => void): void {

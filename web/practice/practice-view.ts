@@ -3,10 +3,10 @@ import './practice.css';
 import { fileDownload } from '../core/file-download';
 import { lessonDone } from '../learning/lesson-progress';
 import { LESSONS } from '../learning/lessons';
-import { byId } from '../core/dom';
+import { byId, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { registerEntry, registerStop } from '../core/workspace-hooks';
-import { drillRun, finishDrill, wireDrill } from './drill-view';
+import { drillNames, drillRun, finishDrill, wireDrill } from './drill-view';
 import { metroActive, metroStop, wireMetronome } from './metronome-view';
 import { practiceExportPayload } from './practice-log';
 import { practiceData } from './practice-store';
@@ -19,6 +19,17 @@ export function showCoach(): void {
   showWorkspace('coach');
   renderPracticeStats();
   renderPracticeSteps();
+}
+
+/** Another feature's two lessons (indexes into the lessons) as the drill's pair, shown in the coach with a hint. */
+export function drillPair(first: number, second: number, hint: string): void {
+  for (const [id, index] of [['drillChordA', first], ['drillChordB', second]] as const) {
+    const select = byId<HTMLSelectElement>(id);
+    if (select) select.value = String(index);
+  }
+  drillNames();
+  showCoach();
+  statusLine('drillHint')(hint);
 }
 
 export function practiceExport(): void {

@@ -14,13 +14,10 @@ import {
   cleanRhythmRecord, k23Recorded, k23Score, k23Tempo, K23_BEATS, K23_IDLE_STAGE, K23_OFFSETS, K23_RHYTHM_KEY,
   rhythmZero, RhythmTest, type RhythmRecord,
 } from './rhythm-trainer';
-import { cleanScaleRecord, K23_SCALE_KEY } from './scale-trainer';
-import { k23ScaleSetup } from './scale-run-view';
 import { readMeter } from './tempo';
 
 registerCleaner(K23_RHYTHM_KEY, cleanRhythmRecord);
 // The scale run's panel lives with the Guitar Lab; its record is still cleaned when a backup restores it.
-registerCleaner(K23_SCALE_KEY, cleanScaleRecord);
 
 let record: RhythmRecord = rhythmZero();
 /** The running test, null when idle. */
@@ -152,5 +149,4 @@ export function k23Setup(): void {
   stage(K23_IDLE_STAGE);
   showControls(false);
   showCounters();
-  k23ScaleSetup();
 }

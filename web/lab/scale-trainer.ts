@@ -1,6 +1,6 @@
 // The scale run: steps up and down a scale from its tonic, the suggested string and fret for each
 // pitch, and the stored run counters.
-import { k23Count } from './rhythm-trainer';
+import { k23Count } from '../practice/rhythm-trainer';
 
 export const K23_SCALE_KEY = 'vonka23.scale.v1';
 

@@ -6,15 +6,17 @@ import { capo } from '../theory/capo';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { openEntry, scrollToLater } from '../core/navigation';
-import { readStored, writeStored } from '../core/storage';
+import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { tunerHz, tunerOctave, tunerShort, TUNER_SHORT } from '../theory/pitch-names';
-import { LAB_SCALES, type LabScale } from '../lab/lab-tables';
-import { labPersist, labReplaced, labState } from '../lab/lab-store';
-import { labScaleChanged } from '../lab/neck-view';
+import { LAB_SCALES, type LabScale } from './lab-tables';
+import { labPersist, labReplaced, labState } from './lab-store';
+import { labScaleChanged } from './neck-view';
 import {
   cleanScaleRecord, k23FingeringText, k23ScaleSteps, k23StepPitch, K23_SCALE_KEY, K23_SCALE_LABELS, scaleZero,
   type ScaleRecord,
 } from './scale-trainer';
+
+registerCleaner(K23_SCALE_KEY, cleanScaleRecord);
 
 interface ScaleRun {
   key: number;
