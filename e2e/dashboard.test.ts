@@ -83,6 +83,19 @@ describe('home dashboard', () => {
     expect(await shown(page, 'studioWorkspace')).toBe(true);
   });
 
+  it('continues straight into a Tab Lab that nothing has shown since the start', async () => {
+    const { context, page } = app;
+    await context.addInitScript(() => localStorage.setItem('vonka21.lastWorkspace', 'tab'));
+    await openApp(page);
+    await page.click('#dash21Continue');
+    expect(await shown(page, 'tab26Workspace')).toBe(true);
+    // The grid and what follows it: six strings a step, and one loop bound per step.
+    const steps = await page.locator('#tab26Grid .tab26-cell[data-string="0"]').count();
+    expect(steps).toBeGreaterThan(0);
+    expect(await page.locator('#tab26Grid .tab26-cell').count()).toBe(6 * steps);
+    expect(await page.locator('#tab26LoopB option').count()).toBe(steps);
+  });
+
   it('opens the latest library project only once the user agrees', async () => {
     const { page } = app;
     const project = { format: 'Vonka', version: 14, tonic: 9, mode: 'minor', chords: [{ root: 9, quality: 'min', beats: 4 }, { root: 5, quality: 'maj', beats: 4 }] };

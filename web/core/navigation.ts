@@ -3,6 +3,7 @@
 import './workspaces.css';
 import { byId } from './dom';
 import { closeDrawer } from './drawer';
+import { runWaiting } from './shown-draws';
 import { writeRaw } from './storage';
 import {
   chordCount, entryFor, runEnter, runStop, runStopsLeaving, switchedAway, type EntryName,
@@ -71,6 +72,7 @@ export function showWorkspace(where: string, tunerMode: TunerMode = 'tuner'): vo
   const counter = byId('homeChordCount');
   if (counter) counter.textContent = String(chordCount());
   if (isRememberedWorkspace(where)) writeRaw(LAST_WORKSPACE_KEY, where);
+  runWaiting(where);
   runEnter(where, tunerMode);
   // Instant even though the page scrolls smoothly elsewhere: a new workspace starts at its top.
   window.scrollTo({ top: 0, behavior: 'instant' });

@@ -70,7 +70,7 @@ export function registerChordCount(fn: () => number): void {
 }
 
 // A failing feature must not leave the page stuck between two workspaces.
-function guarded(run: () => void): void {
+export function guarded(run: () => void): void {
   try {
     run();
   } catch (error) {

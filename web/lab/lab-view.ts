@@ -3,6 +3,7 @@ import './lab.css';
 import { byId } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';
+import { isShown } from '../core/shown-draws';
 import { registerEnter, registerEntry } from '../core/workspace-hooks';
 import { fillNoteOptions, fillOptions } from '../views/note-options';
 import { renderBuilder, wireBuilder } from './builder-view';
@@ -25,7 +26,7 @@ let current: LabTab = 'neck';
 
 const isTab = (name: unknown): name is LabTab => LAB_TABS.includes(name as LabTab);
 
-export function labSelectTab(name: string): void {
+function markTab(name: string): void {
   current = isTab(name) ? name : 'neck';
   for (const tab of LAB_TABS) {
     const page = byId(PAGES[tab]);
@@ -36,6 +37,10 @@ export function labSelectTab(name: string): void {
     button.setAttribute('aria-selected', String(selected));
     button.tabIndex = selected ? 0 : -1;
   }
+}
+
+export function labSelectTab(name: string): void {
+  markTab(name);
   RENDER[current]();
 }
 
@@ -89,6 +94,8 @@ export function setupGuitarLab(): void {
   capoRedraw.add(labUpdate);
   registerEntry('lab', openLab);
   registerEnter('lab', () => labSelectTab(current));
-  labSelectTab('neck');
+  // Every showing of the lab draws its tab (above): a hidden lab only marks the first one.
+  if (isShown('lab')) labSelectTab('neck');
+  else markTab('neck');
   k23ScaleSetup();
 }

@@ -3,6 +3,7 @@
 import { LESSONS } from '../learning/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
+import { drawWhenShown } from '../core/shown-draws';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';
 import { canMark, countInMs, drillHint, drillLength, drillMoment, drillResult, type DrillRun } from './drills';
@@ -34,14 +35,18 @@ function showActive(chord: 0 | 1 | null): void {
   byId('drillCardB')?.classList.toggle('active', chord === 1);
 }
 
-/** Redraws both names and diagrams from the selectors; other workspaces call it after presetting them. */
-export function drillNames(): void {
+function drawNames(): void {
   for (const [side, fallback] of [['A', 0], ['B', 1]] as const) {
     const lesson = LESSONS[chordIndex(`drillChord${side}`, fallback)];
     statusLine(`drillName${side}`)(chordName(lesson));
     const box = byId(`drillDiagram${side}`);
     if (box) box.innerHTML = diagram(lesson).html;
   }
+}
+
+/** Redraws both names and diagrams from the selectors; other workspaces call it after presetting them. */
+export function drillNames(): void {
+  drawWhenShown('coach', drawNames);
 }
 
 function fillChordSelectors(): void {

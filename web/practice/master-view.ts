@@ -9,6 +9,7 @@ import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { setMarkup } from '../core/markup';
 import { k46Go, showWorkspace } from '../core/navigation';
+import { drawWhenShown } from '../core/shown-draws';
 import { readStored } from '../core/storage';
 import { registerEntry, registerStop } from '../core/workspace-hooks';
 import { capo } from '../theory/capo';
@@ -269,7 +270,7 @@ function renderPath(): void {
 
 const RENDER: Record<MasterTab, () => void> = { picking: renderPicking, barre: renderBarre, dex: renderDex, path: renderPath };
 
-export function master24Select(name?: string): void {
+function markTab(name?: string): void {
   master24Stop();
   tab = TABS.includes(name as MasterTab) ? (name as MasterTab) : 'picking';
   for (const each of TABS) {
@@ -281,6 +282,10 @@ export function master24Select(name?: string): void {
     button.setAttribute('aria-selected', String(selected));
     button.tabIndex = selected ? 0 : -1;
   }
+}
+
+export function master24Select(name?: string): void {
+  markTab(name);
   RENDER[tab]();
 }
 
@@ -367,5 +372,6 @@ export function master24Setup(): void {
   notationRedraw.add(redraw);
   capoRedraw.add(redraw);
   renderCounters();
-  master24Select('picking');
+  markTab('picking');
+  drawWhenShown('master', redraw);
 }

@@ -7,15 +7,17 @@ import { k49Startup } from './first-launch';
 import { installHostGlobals } from '../core/host-bridge';
 import { askPersistentStorage } from '../core/persistent-storage';
 import { frenchError } from '../core/error-words';
+import type { ConfigRequestWindow } from './config-request';
 
-type BootWindow = Window & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };
+type BootWindow = ConfigRequestWindow & { CHORD_CONFIG?: Config; k462FinishSplash?: (force?: boolean) => void };
 const win = window as BootWindow;
 
 async function loadConfig(): Promise<Config> {
   if (win.CHORD_CONFIG) return win.CHORD_CONFIG;
   // The status is not checked: an error page fails at the parse, with the parser's message.
-  const response = await fetch('/config.json');
-  return JSON.parse(await response.text()) as Config;
+  // The head's script has usually asked already (config-request.ts).
+  const text = win.vonkaConfigText ?? fetch('/config.json').then((response) => response.text());
+  return JSON.parse(await text) as Config;
 }
 
 export async function init(): Promise<void> {

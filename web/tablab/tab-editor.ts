@@ -2,6 +2,7 @@
 import './tab.css';
 import { byId, el, fill } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
+import { drawWhenShown } from '../core/shown-draws';
 import { exposeForTests } from '../core/test-hooks';
 import { registerEntry } from '../core/workspace-hooks';
 import {
@@ -157,10 +158,15 @@ function syncControls(): void {
   tab31Refresh();
 }
 
-export function tab26Grid(): void {
+function drawGrid(): void {
   tab26DrawGrid(tab26Select);
   syncControls();
   tab26GridRedrawn.run();
+}
+
+/** Redraws the grid and what follows it; a hidden Tab Lab is redrawn when next shown. */
+export function tab26Grid(): void {
+  drawWhenShown('tab', drawGrid);
 }
 
 /** Loads the riff being edited into the fields and the grid, and saves it. */

@@ -128,9 +128,11 @@ export function live45Switch(mode: string): void {
   if (live45Mode === 'practice' && exercise.target === null) live45NewTarget();
   const list = byId<HTMLSelectElement>('live45Tuning');
   if (list) list.value = tunerSettingsState.tuning;
-  live45DrawFretboard();
-  if (live) liveModeStatus();
-  else if (!byId('tunerWorkspace')?.hidden && !microphone.running && !microphone.starting) void tunerStart();
+  // The fretboard shows in the live modes only: the tuner mode leaves it to the next switch.
+  if (live) {
+    live45DrawFretboard();
+    liveModeStatus();
+  } else if (!byId('tunerWorkspace')?.hidden && !microphone.running && !microphone.starting) void tunerStart();
 }
 
 export function live45RenderPitch(hz: number): void {
