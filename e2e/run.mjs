@@ -2,7 +2,7 @@
 // namespace (scripts/isolated.sh), so every shard has the launcher's fixed port to itself.
 // Without namespaces the files run in one shard on the shared loopback.
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -13,12 +13,27 @@ const files = process.argv.length > 2
   ? process.argv.slice(2)
   : readdirSync(join(root, 'e2e')).filter((name) => name.endsWith('.test.ts')).map((name) => `e2e/${name}`);
 const shards = isolated ? Math.max(1, Math.min(wanted, files.length)) : 1;
-// Longest files first, each to the lightest shard: test length follows file length closely enough.
+// Files are dealt by their last measured length (e2e/durations.json, seconds per file; `E2E_RECORD=1`
+// rewrites it from this run), longest first, each to the lightest shard. A file not measured yet is
+// estimated from its size at the measured files' mean seconds per byte.
+const durationsFile = join(root, 'e2e', 'durations.json');
+let measured = {};
+try {
+  measured = JSON.parse(readFileSync(durationsFile, 'utf8'));
+} catch {
+  measured = {};
+}
+const size = (file) => statSync(join(root, file)).size;
+const known = files.filter((file) => measured[file] > 0);
+const perByte = known.length
+  ? known.reduce((sum, file) => sum + measured[file], 0) / known.reduce((sum, file) => sum + size(file), 0)
+  : 1;
+const weight = (file) => measured[file] > 0 ? measured[file] : size(file) * perByte;
 const lists = Array.from({ length: shards }, () => ({ weight: 0, files: [] }));
-for (const file of [...files].sort((a, b) => statSync(join(root, b)).size - statSync(join(root, a)).size)) {
+for (const file of [...files].sort((a, b) => weight(b) - weight(a))) {
   const lightest = lists.reduce((best, list) => (list.weight < best.weight ? list : best));
   lightest.files.push(file);
-  lightest.weight += statSync(join(root, file)).size;
+  lightest.weight += weight(file);
 }
 const out = mkdtempSync(join(tmpdir(), 'vonka-e2e-'));
 
@@ -45,6 +60,16 @@ function runShard(index) {
 
 const results = await Promise.all(Array.from({ length: shards }, (_, i) => runShard(i + 1)));
 rmSync(out, { recursive: true, force: true });
+if (process.env.E2E_RECORD) {
+  const seconds = { ...measured };
+  for (const { result } of results) {
+    for (const file of result.testResults ?? []) {
+      seconds[`e2e/${file.name.split('/').pop()}`] = Math.round((file.endTime - file.startTime) / 1000);
+    }
+  }
+  const sorted = Object.fromEntries(Object.entries(seconds).filter(([file]) => existsSync(join(root, file))).sort());
+  writeFileSync(durationsFile, `${JSON.stringify(sorted, null, 2)}\n`);
+}
 let passed = 0;
 let failed = 0;
 let skipped = 0;
