@@ -78,8 +78,14 @@ describe('interactive neck', () => {
     // The sidebar that leads there is a drawer on a phone: the phone's width comes after.
     await page.setViewportSize({ width: 390, height: 844 });
     const dot = page.locator(`${cell(5, 1)} circle`);
-    // Mid-screen, clear of the sticky header and the bottom bar.
-    await dot.evaluate((node) => node.scrollIntoView({ block: 'center', inline: 'center' }));
+    // Mid-screen, clear of the sticky header and the bottom bar; at once, not with the page's smooth scrolling.
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    // The page may still be scrolling to the chord it showed: scroll until the dot stays mid-screen.
+    await expect.poll(async () => {
+      await dot.evaluate((node) => node.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' }));
+      const { y, height } = (await dot.boundingBox())!;
+      return Math.abs(y + height / 2 - 422) < 50;
+    }).toBe(true);
     const box = (await dot.boundingBox())!;
     // The drawing keeps its small dots: the finger lands outside the one it is meant for.
     expect(Math.hypot(dx, dy)).toBeGreaterThan(box.width / 2);
