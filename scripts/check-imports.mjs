@@ -93,8 +93,8 @@ export function checkImports({ root = resolve(dirname(fileURLToPath(import.meta.
   const faults = [];
   for (const file of sources(web, web)) {
     const from = relative(web, file).split('\\').join('/');
-    for (const spec of importSpecifiers(readFileSync(file, 'utf8'))) {
-      const to = posix.normalize(posix.join(posix.dirname(from), spec));
+    for (const specifier of importSpecifiers(readFileSync(file, 'utf8'))) {
+      const to = posix.normalize(posix.join(posix.dirname(from), specifier));
       const why = crossing(from, to, allowed);
       if (why) faults.push(`${stem(from)} → ${stem(to)}: ${why}`);
     }
