@@ -1,12 +1,17 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { master24PickingSequence } from '../practice/master-model';
 import { master24Play, masterPlayerEnv } from '../practice/master-player';
+import { arr32GuitarNotes, arr32Play, arr32SetPlayerView, arr32State } from '../songwriting/arranger-player';
+import { arr32CleanSection } from '../songwriting/arranger-model';
+import { arr32Load, arr32Project } from '../songwriting/arranger-state';
 import { tab26EmptyStep } from '../tablab/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView } from '../tablab/tab-player';
 import { tab26PassPlan } from '../tablab/tab-player-plan';
 import { loadShippedConfig } from '../theory/config-fixture';
+import { fakeStorage } from '../theory/storage-fixture';
 import { stop } from './players';
 import { guitarSampleNote } from './guitar';
+import { rhythmNoise } from './noise';
 import { clearVoiceCache } from './pluck-cache';
 import { RecordingContext } from './recording-context';
 import { cleanRhythmSettings } from './rhythm-settings';
@@ -27,7 +32,8 @@ const DEVICE_START = 0.25;
 /** A context whose clock the test moves and whose synthesis (the making of a buffer) takes time. */
 class SlowContext extends RecordingContext {
   state = 'running';
-  starts: { at: number; now: number }[] = [];
+  starts: { at: number; now: number; buffer: AudioBuffer | null }[] = [];
+  addEventListener = () => undefined;
   synthesized = 0;
   /** A fresh context's clock stands at 0 until its device starts (the first timer), then jumps. */
   standing: boolean;
@@ -46,7 +52,7 @@ class SlowContext extends RecordingContext {
     const makeSource = this.createBufferSource;
     this.createBufferSource = () => {
       const source = makeSource();
-      source.start = (at = 0) => void this.starts.push({ at, now: this.currentTime });
+      source.start = (at = 0) => void this.starts.push({ at, now: this.currentTime, buffer: source.buffer as AudioBuffer | null });
       return source;
     };
   }
@@ -91,6 +97,7 @@ transportHooks.started.add(() => startDisplay?.());
 beforeEach(() => clearVoiceCache());
 afterEach(() => {
   startDisplay = null;
+  vi.unstubAllGlobals();
   stop();
   setTransportEnv(null);
 });
@@ -109,7 +116,14 @@ describe('notes ready before their time', () => {
   });
 
   /** Each player started on `ctx`: `planned` gives the times its notes must start at, `done` its end. */
-  const players: Record<string, (ctx: SlowContext, timers: Timers) => { planned(): number[]; done(): boolean }> = {
+  /** Eight half-beat notes climbing over the strings. */
+  const riff = () => [40, 45, 50, 55, 59, 64, 67, 72].map((midi, i) => {
+    const step = tab26EmptyStep(0.5);
+    step.notes[i % 6] = midi - [64, 59, 55, 50, 45, 40][i % 6];
+    return step;
+  });
+  type Started = SlowContext['starts'];
+  const players: Record<string, (ctx: SlowContext, timers: Timers) => { planned(): number[]; done(): boolean; sounds?(): Started }> = {
     transport(ctx, timers) {
       startDisplay = () => ctx.elapse(DISPLAY);
       const settings = cleanRhythmSettings({ bpm: 150, bass: false, drums: false });
@@ -136,11 +150,7 @@ describe('notes ready before their time', () => {
       };
     },
     'tab player, two passes'(ctx, timers) {
-      const steps = [40, 45, 50, 55, 59, 64, 67, 72].map((midi, i) => {
-        const step = tab26EmptyStep(0.5);
-        step.notes[i % 6] = midi - [64, 59, 55, 50, 45, 40][i % 6];
-        return step;
-      });
+      const steps = riff();
       const plan = tab26PassPlan(steps, 0, steps.length - 1, 150, 88, null);
       tab26SetPlayerView({
         status: () => undefined, mark: () => undefined, passDone: () => undefined, stopped: () => undefined,
@@ -157,6 +167,30 @@ describe('notes ready before their time', () => {
           return [starts[0], starts[plan.notes.length]].flatMap((first) => plan.notes.map((note) => first + note.time - plan.notes[0].time));
         },
         done: () => !tab26Playing(),
+      };
+    },
+    'arranger, its lead and strums'(ctx, timers) {
+      vi.stubGlobal('localStorage', fakeStorage({}));
+      // The accompaniment settings' fields are absent: their defaults apply.
+      vi.stubGlobal('document', { getElementById: () => null });
+      vi.stubGlobal('AudioContext', function made() {
+        return ctx;
+      });
+      vi.stubGlobal('setInterval', timers.setInterval);
+      vi.stubGlobal('clearInterval', timers.clearInterval);
+      arr32Load();
+      arr32Project.bpm = 150;
+      const chords = [{ root: 9, quality: 'min', beats: 4 }, { root: 5, quality: 'maj', beats: 4 }];
+      arr32Project.sections = [arr32CleanSection({ type: 'couplet', chords, tracks: { solo: true }, solo: { name: 'Riff', steps: riff() } })];
+      arr32SetPlayerView({ status: () => undefined, playing: () => undefined, exporting: () => undefined, progress: () => undefined, section: () => undefined });
+      arr32Play();
+      const { events, beatSec } = arr32State;
+      expect(events.some((event) => event.kind === 'solo')).toBe(true);
+      return {
+        // The drums' noise is no guitar note.
+        planned: () => arr32GuitarNotes(events, beatSec).map((note) => arr32State.start + note.time),
+        done: () => !arr32State.playing,
+        sounds: () => ctx.starts.filter((start) => start.buffer !== rhythmNoise(ctx as unknown as BaseAudioContext)),
       };
     },
     'a timeline of single notes, two passes'(ctx, timers) {
@@ -187,12 +221,12 @@ describe('notes ready before their time', () => {
   ]))('$player on a fresh cache and $clock: every note at its planned time, none in the past, with a slow synthesis and display', ({ player, clock }) => {
     const ctx = new SlowContext(clock === 'a running clock' ? 3 : 0);
     const { timers, run } = fakeTimers(ctx);
-    const { planned, done } = players[player](ctx, timers);
+    const { planned, done, sounds = () => ctx.starts } = players[player](ctx, timers);
     run(done);
     expect(done()).toBe(true);
     expect(ctx.synthesized).toBeGreaterThan(3);
     for (const { at, now } of ctx.starts) expect(at).toBeGreaterThanOrEqual(Math.max(now, ctx.ranFrom));
-    const starts = ctx.starts.map((s) => s.at).sort((a, b) => a - b);
+    const starts = sounds().map((s) => s.at).sort((a, b) => a - b);
     const times = planned();
     expect(starts).toHaveLength(times.length);
     [...times].sort((a, b) => a - b).forEach((time, i) => expect(starts[i]).toBeCloseTo(time, 9));

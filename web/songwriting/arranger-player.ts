@@ -123,7 +123,7 @@ function tick(): void {
 }
 
 /** The guitar notes of the arrangement, strums and lead, in seconds from its first beat. */
-function arrangementNotes(events: readonly Arr32Event[], beatSec: number): PlannedNote[] {
+export function arr32GuitarNotes(events: readonly Arr32Event[], beatSec: number): PlannedNote[] {
   const lead = events.flatMap((event) => {
     const note = event.kind === 'solo' ? arr32SoloNote(event, beatSec, 100) : null;
     return note ? [{ time: event.beat * beatSec + note.offset, midi: note.midi }] : [];
@@ -142,7 +142,7 @@ export function arr32Play(): void {
     const beatSec = 60 / arr32Project.bpm;
     const countIn = countInChosen();
     // The notes first, then the start time: their synthesis takes time.
-    const preparing = prepareVoices(ctx, arrangementNotes(plan.events, beatSec), browserTimers);
+    const preparing = prepareVoices(ctx, arr32GuitarNotes(plan.events, beatSec), browserTimers);
     Object.assign(arr32State, {
       playing: true, ctx, preparing, events: plan.events, cursor: 0, clicks: [], clickCursor: 0, start: Infinity,
       beatSec, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
