@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
+import { stop } from '../audio/players';
 import type { Timers } from '../audio/scheduler';
 import { master24PickingSequence } from './master-model';
 import { master24Play, master24Playing, master24Stop, type MasterPlayerEnv } from './master-player';
@@ -58,17 +59,21 @@ describe('picking model player', () => {
     expect(ticking()).toBe(false);
   });
 
-  it('stops at once: no more notes, context closed', () => {
+  it.each([
+    ['its own stop', master24Stop],
+    ['the global stop', stop],
+  ])('stops at once on %s: no more notes, context closed once', (_, halt) => {
     const { env, notes, advance, clock } = fakeEnv();
     const { view, log } = fakeView();
     master24Play(SEQ, 60, view, env);
-    master24Stop();
+    halt();
     advance(5);
     expect(notes).toHaveLength(1);
     expect(log).toEqual(['stopped']);
     expect(clock.state).toBe('closed');
-    master24Stop();
+    halt();
     expect(log).toEqual(['stopped']);
+    expect(clock.closed).toBe(1);
   });
 
   it.each([
