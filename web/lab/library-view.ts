@@ -1,7 +1,6 @@
 // The library tab: snapshots of the whole project kept on this device, opened, exported and imported.
 import { fileDownload } from '../core/file-download';
-import { loadProjectText } from '../composer/project-actions';
-import { projectJson, vonkaProjectPayload } from '../composer/project-payload';
+import { loadProjectText, projectJson, vonkaProjectPayload } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { songwriter } from '../songwriting/songwriter-state';

@@ -1,6 +1,6 @@
 // The "Mes chansons" tab: the song's chords analysed, and its first two lesson chords sent to the drill.
-import { prog } from '../composer/state';
-import { LESSONS } from '../learning/lessons';
+import { composerProgression } from '../composer/public';
+import { LESSONS } from '../theory/lessons';
 import { drillPair } from '../practice/practice-view';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
@@ -13,7 +13,7 @@ import { analysisSummary, ANALYSIS_SHOWN, distinctChords, labSongChords, lessonP
 const summary = statusLine('labSongSummary');
 const practiceStatus = statusLine('labPracticeStatus');
 
-const songChords = (): Chord[] => labSongChords(songwriter.sections, prog);
+const songChords = (): Chord[] => labSongChords(songwriter.sections, composerProgression());
 
 function chordCard(chord: Chord): HTMLElement {
   const picture = el('div', { class: 'lab-diagram' });

@@ -6,7 +6,7 @@ import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { k49GoToChord } from '../reference/reference-view';
 import { k49NotationText } from '../theory/notation-text';
-import type { ChordFrameSink } from '../tuner/chord-frames';
+import { type ChordFrameSink } from '../tuner/public';
 import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { academyFingering, academyHandCard } from './academy-cards';
 import { academyMakeChordCoach } from './academy-coach';

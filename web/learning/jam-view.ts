@@ -13,7 +13,7 @@ import { chordName } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/pitch-listeners';
+import { listenToPitches } from '../tuner/public';
 import { bindJamBacking, jamElapsed, jamRunning, jamTiming, k487StartBacking, k487StopBacking } from './jam-backing';
 import {
   K487_BPMS, K487_CHORDS, K487_INPUTS, K487_KEY, K487_PENTATONIC, K487_ROUNDS, K487_TOUCH_MUTE_MS, k487ChordOfBar,
@@ -333,7 +333,7 @@ export function k487Setup(): void {
   byId('k487Clear')!.addEventListener('click', clearTake);
   byId('k487ToTab')!.addEventListener('click', toTab);
   byId('k487Export')!.addEventListener('click', exportTake);
-  pitchListeners.register('k487HearPitch', k487HearPitch);
+  listenToPitches('k487HearPitch', k487HearPitch);
   stopWhenLeft('jamWorkshop', k487Stop);
   notationRedraw.add(() => {
     if (shown()) k487Render();

@@ -2,7 +2,7 @@
 import './practice.css';
 import { fileDownload } from '../core/file-download';
 import { lessonDone } from '../learning/lesson-progress';
-import { LESSONS } from '../learning/lessons';
+import { LESSONS } from '../theory/lessons';
 import { byId, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { registerEntry, registerStop } from '../core/workspace-hooks';

@@ -3,8 +3,7 @@
 import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { playbackSettings } from '../audio/playback-settings';
-import { songPlan, songSections, songTitle } from '../composer/song-state';
-import { composerKeyChanged, prog } from '../composer/state';
+import { composerProgression, composerSong, onComposerKeyChange } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
@@ -211,14 +210,17 @@ const cardActions: Arr32CardActions = {
 
 function addSection(): void {
   arr32Halt();
-  const added = arr32AddSection(arr32Project, arr32StarterChords(prog, tonic, mode));
+  const added = arr32AddSection(arr32Project, arr32StarterChords(composerProgression(), tonic, mode));
   if (added === null) return status(ARR32_FULL);
   changed(added);
 }
 
 const SOURCES: Record<Arr32Source, () => Arr32Imported> = {
-  composer: () => arr32FromProgression(prog, songTitle),
-  song: () => arr32FromSong(songSections, songPlan, songTitle),
+  composer: () => arr32FromProgression(composerProgression(), composerSong().title),
+  song: () => {
+    const { sections, plan, title } = composerSong();
+    return arr32FromSong(sections, plan, title);
+  },
   songwriter: () => arr32FromSongwriter(songwriter),
 };
 
@@ -293,7 +295,7 @@ export function arr32Setup(): void {
   rhythmSettingsChanged.add(arr32Halt);
   notationRedraw.add(arr32Render);
   // Chord names follow the key's sharps or flats.
-  composerKeyChanged.add(arr32Render);
+  onComposerKeyChange(arr32Render);
   arr32Render();
   arr32Save();
 }
