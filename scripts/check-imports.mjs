@@ -19,27 +19,7 @@ const FEATURE_RANK = 4;
 const TOP_RANK = 6; // web/main.ts
 
 /** Features that still reach into another one's modules: `from → to`, each with its reason. */
-export const ALLOWED = {
-  'lab → composer': 'sends chords, keys and library snapshots to the composer and reads its progression',
-  'lab → learning': 'the lesson chords and the chord listener of the builder',
-  'lab → practice': 'hands the drill its pair of lesson chords',
-  'lab → songwriting': 'reads and extends the song, appends a couplet',
-  'lab → tuner': 'the chord inspector recognises the built chord',
-  'learning → composer': 'lessons and first songs set the composer\'s key and progression',
-  'learning → reference': 'the academy opens a chord in the reference',
-  'learning → tablab': 'the jam loads and plays riffs of the tab editor',
-  'learning → tuner': 'lessons listen through the microphone, pitch listeners and chord inspector',
-  'practice → composer': 'the master player practises over the composer\'s progression',
-  'practice → learning': 'the drill and statistics use the lessons and their progress',
-  'practice → tuner': 'the pass judge reads heard notes',
-  'songwriting → composer': 'the song model, project parts and file actions the songwriter shares',
-  'songwriting → tablab': 'the arranger plays tab steps',
-  'tablab → composer': 'the solo creator and the tab player\'s backing take the composer\'s progression',
-  'tablab → practice': 'the tab listener judges a pass',
-  'tablab → songwriting': 'prints through the songwriter\'s sheet',
-  'tablab → tuner': 'the tab listener hears notes from the microphone',
-  'tuner → composer': 'the tuner\'s state is a part of the project file',
-};
+export const ALLOWED = {};
 
 const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*)['"](\.{1,2}\/[^'"]+)['"]/g;
 

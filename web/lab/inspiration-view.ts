@@ -5,7 +5,7 @@ import { composerProgression, defaultBeats, loadProgression } from '../composer/
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { chordName } from '../theory/names';
-import { appendCouplet } from '../songwriting/songwriter-view';
+import { appendCouplet } from '../songwriting/public';
 import { LAB_TIPS, labTriads, moodProgression, type LabChord } from './ideas';
 import { isOneOf, LAB_MODES, LAB_MOODS } from './lab-tables';
 import { labPersist, labState } from './lab-store';

@@ -3,7 +3,7 @@ import { fileDownload } from '../core/file-download';
 import { loadProjectText, projectJson, vonkaProjectPayload } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { songwriter } from '../songwriting/songwriter-state';
+import { songwriterSong } from '../songwriting/public';
 import {
   cleanLibrary, countText, entryMeta, importLibrary, LIBRARY_FILE, LIBRARY_IMPORT_MAX_BYTES, LIBRARY_KEY, LIBRARY_MAX,
   libraryFile, libraryName, type LibraryEntry,
@@ -34,7 +34,7 @@ function snapshot(): Record<string, unknown> {
 
 function saveToLibrary(): void {
   const field = byId<HTMLInputElement>('labProjectName');
-  const name = libraryName(field?.value ?? '', songwriter.title);
+  const name = libraryName(field?.value ?? '', songwriterSong().title);
   if (library.length >= LIBRARY_MAX) {
     return libraryStatus('Limite de 40 projets atteinte. Supprime une ancienne version ou exporte la bibliothèque.');
   }

@@ -4,7 +4,7 @@ import { el } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
-import { k49GoToChord } from '../reference/reference-view';
+import { k49GoToChord } from '../reference/public';
 import { k49NotationText } from '../theory/notation-text';
 import { type ChordFrameSink } from '../tuner/public';
 import { tunerHz, tunerMidi } from '../theory/pitch-names';

@@ -7,7 +7,7 @@ import { registerStop, type StopSlot } from '../core/workspace-hooks';
 import { check, type NamedVoicing, type VoicingVerdict } from '../audio/chord-inspector';
 import { addChordFrameSink, MIC_TEXTS, microphoneStatus } from '../tuner/public';
 import type { StringReading } from '../audio/voicing-check';
-import type { Tone } from './tone-line';
+import type { Tone } from '../core/tone-line';
 import { hearing, listenWith, micButtons, micOwner, releaseMic } from './workshop-microphone';
 
 export const CHORD_READINGS_NEEDED = 3;

@@ -17,7 +17,7 @@ import { voicingOptions } from '../theory/voicings';
 import type { NamedVoicing } from '../audio/chord-inspector';
 import { createChordListener, type ChordListener, type ChordListenerParts } from './chord-listening';
 import { lessonDone, lessonMicVerified, markMastered, markMicVerified, masteredCount } from './lesson-progress';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import {
   catalogCountText, filterLessons, GROUP_FILTERS, GROUP_NAMES, LESSON_COUNT, LESSONS, quizChoices, quizInfo, scoreText,
   stringsText,

@@ -22,7 +22,7 @@ import {
   K486_TOUCH_MUTE_MS, k486Advance, k486Clean, k486Defaults, k486Hear, k486NewRun, k486Next, k486Notes, k486Order,
   k486Practised, k486Touch, type K486Direction, type K486Record,
 } from './pentatonic-model';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { k485DrawNeck, WORKSHOP_NECK_17, workshopX } from './workshop-neck';

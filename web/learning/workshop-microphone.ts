@@ -4,7 +4,7 @@
 import { byId } from '../core/dom';
 import { microphoneStatus, onMicrophoneReleased, tunerStart, tunerStop } from '../tuner/public';
 import { academyListening } from './academy-view';
-import type { Tone } from './tone-line';
+import type { Tone } from '../core/tone-line';
 
 export interface MicOwner {
   ticket: number;

@@ -10,7 +10,7 @@ import { mod } from '../theory/pitch';
 import { listenToPitches } from '../tuner/public';
 import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import { stopWhenLeft, workshopShown } from './workshop-panels';
 import { k485DrawNeck } from './workshop-neck';
 import {

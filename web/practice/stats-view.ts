@@ -1,5 +1,5 @@
 // The progress panel and the drill records.
-import { masteredCount } from '../learning/lesson-progress';
+import { masteredCount } from '../learning/public';
 import { LESSON_COUNT } from '../theory/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { practiceData } from './practice-store';

@@ -9,7 +9,7 @@ import { notationRedraw } from '../core/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { mode, tonic } from '../theory/key-state';
-import { tab26Library, tab26Riff } from '../tablab/tab-state';
+import { tabLibrary, tabRiff } from '../tablab/public';
 import { arr32Card, arr32CardHeading, type Arr32CardActions, type Arr32RiffChoice } from './arranger-cards';
 import { arr32ParseChords, arr32RetypeChords } from './arranger-chord-field';
 import {
@@ -102,7 +102,7 @@ function renderOverview(): void {
 function riffChoices(): Arr32RiffChoice[] {
   return [
     { value: 'current', label: 'Solo actuel de Tab Lab' },
-    ...tab26Library.map((entry, i) => ({ value: String(i), label: (entry.riff.name ? `★ ${entry.riff.name}` : `Riff ${i + 1}`).slice(0, 45) })),
+    ...tabLibrary().map((entry, i) => ({ value: String(i), label: (entry.riff.name ? `★ ${entry.riff.name}` : `Riff ${i + 1}`).slice(0, 45) })),
   ];
 }
 
@@ -197,7 +197,7 @@ const cardActions: Arr32CardActions = {
   },
   insertSolo(index, source) {
     const section = arr32Project.sections[index];
-    const riff = source === 'current' ? tab26Riff : tab26Library[Number(source)]?.riff;
+    const riff = source === 'current' ? tabRiff() : tabLibrary()[Number(source)]?.riff;
     const solo = riff ? arr32CleanSolo(riff) : null;
     if (!section || !solo) return status('La tablature sélectionnée est vide : crée ou ouvre un riff contenant des notes dans Tab Lab.');
     arr32Halt();
