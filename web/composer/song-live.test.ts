@@ -4,16 +4,10 @@ import { setMode, setTonic } from '../theory/key-state';
 import { emptySongSections, songQueue } from '../theory/song-model';
 import { installFakePage } from './fake-page';
 import { songLiveTexts } from './song-live';
+import { C_G_AM_F } from '../theory/song-fixture';
 
 loadShippedConfig();
 installFakePage();
-
-const C_G_AM_F = [
-  { root: 0, quality: 'maj', beats: 4 },
-  { root: 7, quality: 'maj', beats: 4 },
-  { root: 9, quality: 'min', beats: 4 },
-  { root: 5, quality: 'maj', beats: 4 },
-];
 
 describe('live display', () => {
   const sections = { ...emptySongSections(), couplet: C_G_AM_F, refrain: [{ rest: true as const, beats: 2 }, ...C_G_AM_F.slice(0, 3)] };

@@ -7,15 +7,9 @@ import {
   cleanSongSections, emptySongSections, SONG_DEFAULT_PLAN, songEffectiveChords, songQueue, songRestoreStructure, songTemplate,
   songWithNewVerse, type SongKey,
 } from './song-model';
+import { C_G_AM_F } from './song-fixture';
 
 loadShippedConfig();
-
-const C_G_AM_F = [
-  { root: 0, quality: 'maj', beats: 4 },
-  { root: 7, quality: 'maj', beats: 4 },
-  { root: 9, quality: 'min', beats: 4 },
-  { root: 5, quality: 'maj', beats: 4 },
-];
 
 describe('song structure', () => {
   it('plays verse 1 for an empty verse 2, as distinct passages', () => {
