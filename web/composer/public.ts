@@ -1,5 +1,6 @@
 // What other features may ask of the composer: its progression and song, read only; the actions that
 // change them; the project file it carries, and the parts other features add to that file.
+import { byId, fill, type Child } from '../core/dom';
 import type { SongKey, SongSections } from '../theory/song-model';
 import type { TimedEntry } from '../theory/timed';
 import { songPlan, songSections, songTitle } from './song-state';
@@ -27,6 +28,17 @@ export interface ComposerSong {
 /** The song structure as it stands. */
 export function composerSong(): ComposerSong {
   return { sections: songSections, plan: songPlan, title: songTitle };
+}
+
+/** Opens the file chooser of the composer's "Ouvrir JSON" button. */
+export function chooseProjectFile(): void {
+  byId('loadJson')?.click();
+}
+
+/** Writes the composer's status line, for work sent there from elsewhere. */
+export function composerStatus(parts: Child[]): void {
+  const line = byId('saveStatus');
+  if (line) fill(line, parts);
 }
 
 /** Runs after the key, the mode or a transposition changes. */

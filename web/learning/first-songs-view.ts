@@ -7,7 +7,7 @@ import { browserTimers, type Loop } from '../audio/scheduler';
 import { createGuitarNote } from '../audio/strokes';
 import { playTimeline } from '../audio/timeline';
 import { prepareVoices } from '../audio/voice-prep';
-import { composerProgression, loadProgression } from '../composer/public';
+import { composerProgression, composerStatus, loadProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { showWorkspace } from '../core/navigation';
@@ -240,8 +240,7 @@ function sendToComposer(): void {
   loadProgression({ tonic: soundingTonic(song), mode: song.mode, entries: composerEntries(song), tempo: record.tempo });
   showWorkspace('studio');
   // The title is read in English, the sentence around it in French.
-  const saved = byId('saveStatus');
-  if (saved) fill(saved, ['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
+  composerStatus(['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
     ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
     : ''}`]);
 }

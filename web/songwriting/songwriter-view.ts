@@ -5,7 +5,7 @@ import { registerExportSource } from '../audio/export-sources';
 import { stop } from '../audio/players';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transportHooks } from '../audio/transport';
-import { composerProgression, composerSong, onComposerKeyChange, saveJSON } from '../composer/public';
+import { chooseProjectFile, composerProgression, composerSong, onComposerKeyChange, saveJSON } from '../composer/public';
 import { C } from '../core/config';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { hostPresent } from '../core/host-bridge';
@@ -233,7 +233,7 @@ export function swInitialize(): void {
   byId('swSeed')?.addEventListener('click', addExample);
   byId('swImportLegacy')?.addEventListener('click', importComposer);
   byId('swSave')?.addEventListener('click', saveProject);
-  byId('swOpen')?.addEventListener('click', () => byId('loadJson')?.click());
+  byId('swOpen')?.addEventListener('click', chooseProjectFile);
   chordProSetup(swStatus);
   byId('swPlay')?.addEventListener('click', play);
   byId('swStop')?.addEventListener('click', () => {
