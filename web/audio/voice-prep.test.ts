@@ -4,7 +4,7 @@ import { master24Play, masterPlayerEnv } from '../practice/master-player';
 import { arr32GuitarNotes, arr32Play, arr32SetPlayerView, arr32State } from '../songwriting/arranger-player';
 import { arr32CleanSection } from '../songwriting/arranger-model';
 import { arr32Load, arr32Project } from '../songwriting/arranger-state';
-import { tab26EmptyStep } from '../tablab/tab-model';
+import { tab26EmptyStep } from '../theory/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView } from '../tablab/tab-player';
 import { tab26PassPlan } from '../tablab/tab-player-plan';
 import { loadShippedConfig } from '../theory/config-fixture';

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { RecordingContext } from '../audio/recording-context';
 import { START_LEAD } from '../audio/scheduler';
-import { tab26EmptyStep, type TabStep } from './tab-model';
+import { tab26EmptyStep, type TabStep } from '../theory/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type PlayRequest } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds } from './tab-player-plan';
 
