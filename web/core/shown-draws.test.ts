@@ -48,3 +48,29 @@ describe('draws that wait for their workspace', () => {
     expect(console.error).toHaveBeenCalledOnce();
   });
 });
+
+describe('the boot drawing what waits', () => {
+  it('draws each hidden workspace in its own turn, then what those draws left waiting, until nothing waits', async () => {
+    const ran: string[] = [];
+    const draws = shownDraws((workspace) => workspace === 'home');
+    draws.drawWhenShown('studio', () => ran.push('studio'));
+    draws.drawWhenShown('tab', () => {
+      ran.push('tab');
+      draws.drawWhenShown('lab', () => ran.push('lab'));
+    });
+    await draws.drawAllWaiting(async () => {
+      ran.push('turn');
+    });
+    expect(ran).toEqual(['turn', 'studio', 'turn', 'tab', 'turn', 'lab']);
+    draws.runWaiting('studio');
+    expect(ran).toHaveLength(6);
+  });
+
+  it('rejects with a failing draw, so that the boot reports it', async () => {
+    const draws = shownDraws(() => false);
+    draws.drawWhenShown('tab', () => {
+      throw new Error('boom');
+    });
+    await expect(draws.drawAllWaiting(async () => {})).rejects.toThrow('boom');
+  });
+});
