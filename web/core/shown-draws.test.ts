@@ -50,7 +50,7 @@ describe('draws that wait for their workspace', () => {
 });
 
 describe('the boot drawing what waits', () => {
-  it('draws each hidden workspace in its own turn, then what those draws left waiting, until nothing waits', async () => {
+  it('draws every hidden workspace, then what those draws left waiting, until nothing waits', () => {
     const ran: string[] = [];
     const draws = shownDraws((workspace) => workspace === 'home');
     draws.drawWhenShown('studio', () => ran.push('studio'));
@@ -58,19 +58,17 @@ describe('the boot drawing what waits', () => {
       ran.push('tab');
       draws.drawWhenShown('lab', () => ran.push('lab'));
     });
-    await draws.drawAllWaiting(async () => {
-      ran.push('turn');
-    });
-    expect(ran).toEqual(['turn', 'studio', 'turn', 'tab', 'turn', 'lab']);
+    draws.drawAllWaiting();
+    expect(ran).toEqual(['studio', 'tab', 'lab']);
     draws.runWaiting('studio');
-    expect(ran).toHaveLength(6);
+    expect(ran).toHaveLength(3);
   });
 
-  it('rejects with a failing draw, so that the boot reports it', async () => {
+  it('throws with a failing draw, so that the boot reports it', () => {
     const draws = shownDraws(() => false);
     draws.drawWhenShown('tab', () => {
       throw new Error('boom');
     });
-    await expect(draws.drawAllWaiting(async () => {})).rejects.toThrow('boom');
+    expect(() => draws.drawAllWaiting()).toThrow('boom');
   });
 });

@@ -1,8 +1,8 @@
 // Drawing that only matters on screen waits for its workspace: while a workspace is hidden, its draws
 // wait and run once when it is next shown, however many were asked meanwhile. The workspace switch runs
-// what waits (navigation.ts); the boot draws what its setups left waiting after init(), one workspace per
-// idle turn, before the splash lifts (boot.ts), so the first screen is ready sooner and every view is
-// drawn once the page shows.
+// what waits (navigation.ts); the boot draws what its setups left waiting in an idle turn after init(),
+// before the splash lifts (boot.ts), so the first screen is ready sooner and every view is drawn once the
+// page shows.
 import { byId } from './dom';
 import { guarded } from './workspace-hooks';
 import { WORKSPACE_IDS, type WorkspaceName } from './workspace-table';
@@ -12,11 +12,8 @@ export interface ShownDraws {
   drawWhenShown(workspace: WorkspaceName, draw: () => void): void;
   /** Runs what waits for `workspace`, in the order first asked; a failing draw does not stop the others. */
   runWaiting(workspace: string): void;
-  /**
-   * Runs everything waiting, one workspace per turn given by `nextTurn`, until nothing waits; a draw's
-   * failure rejects, since the boot reports it.
-   */
-  drawAllWaiting(nextTurn: () => Promise<void>): Promise<void>;
+  /** Runs everything waiting, workspace by workspace, until nothing waits; a failing draw throws (the boot reports it). */
+  drawAllWaiting(): void;
 }
 
 export function shownDraws(isShown: (workspace: WorkspaceName) => boolean): ShownDraws {
@@ -35,9 +32,8 @@ export function shownDraws(isShown: (workspace: WorkspaceName) => boolean): Show
       waiting.delete(workspace);
       for (const draw of draws ?? []) guarded(draw);
     },
-    async drawAllWaiting(nextTurn) {
+    drawAllWaiting() {
       for (let next = waiting.keys().next(); !next.done; next = waiting.keys().next()) {
-        await nextTurn();
         const draws = waiting.get(next.value);
         waiting.delete(next.value);
         for (const draw of draws ?? []) draw();

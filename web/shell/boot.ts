@@ -38,7 +38,8 @@ export async function boot(): Promise<void> {
   try {
     await init();
     performance.mark('vonka:init-done');
-    await drawAllWaiting(idleTurn);
+    await idleTurn();
+    drawAllWaiting();
     for (const [, run] of POST_INIT_SETUPS) run();
     finishSplash(false);
   } catch (error) {
