@@ -1,5 +1,5 @@
 // Page start: load the theory data, run the setups that the first screen needs (init), draw the hidden
-// workspaces in idle turns, run the post-init setups, close the splash, then the first-launch sequence.
+// workspaces in an idle turn, run the post-init setups, close the splash, then the first-launch sequence.
 // Any failure before the splash closes replaces the page by the error heading.
 import { setConfig, type Config } from '../core/config';
 import { BOOT_SETUPS, POST_INIT_SETUPS } from './boot-table';
