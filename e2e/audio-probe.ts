@@ -3,7 +3,10 @@
 import { makeSoundBus } from '../web/audio/bus';
 import { vonkaNewAudioContext } from '../web/audio/contexts';
 import { guitarSampleNote } from '../web/audio/guitar';
+import { VONKA_ATTACKS, VONKA_INSTRUMENTS } from '../web/audio/instruments';
+import { mixerRestore } from '../web/audio/mixer';
 import { renderPlanOffline } from '../web/audio/offline-render';
+import { samplePluck, tonedPluck } from '../web/audio/pluck-cache';
 import { k33BuildRhythmEvents } from '../web/audio/rhythm-events';
 import { cleanRhythmSettings } from '../web/audio/rhythm-settings';
 import { setConfig, type Config } from '../web/core/config';
@@ -55,4 +58,50 @@ async function lazyReport() {
   return { frames: lazy[0].length, events: plan.events.length, rms: Math.sqrt(energy / lazy[0].length), difference: largestDifference(lazy, upFront) };
 }
 
-(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, lazyReport, newContext: () => void vonkaNewAudioContext('page') };
+/**
+ * Every instrument and attack's note with its tone baked into the cached buffer, against the plain note
+ * through a lowpass BiquadFilterNode, both started between two frames: the largest difference while the
+ * note lasts, the largest sample after it (the node's ring, under the voice's silent envelope by then),
+ * and the largest sample.
+ */
+async function toneReport(sampleRate: number) {
+  let difference = 0;
+  let ring = 0;
+  let peak = 0;
+  for (const instrument of Object.keys(VONKA_INSTRUMENTS)) {
+    for (const attack of Object.keys(VONKA_ATTACKS)) {
+      mixerRestore({ attack: attack as keyof typeof VONKA_ATTACKS });
+      const midi = 45 + 7 * (instrument.length % 4);
+      const cutoff = Math.min(0.43 * sampleRate, 0.3 * sampleRate * (1 + instrument.length / 10));
+      const start = 0.0137 + 0.29 / sampleRate;
+      const render = async (node: boolean) => {
+        const ctx = new OfflineAudioContext(1, Math.round(sampleRate * 2.1), sampleRate);
+        const source = ctx.createBufferSource();
+        if (node) {
+          source.buffer = samplePluck(ctx, midi, instrument);
+          const filter = ctx.createBiquadFilter();
+          filter.type = 'lowpass';
+          filter.frequency.value = cutoff;
+          filter.Q.value = 1;
+          source.connect(filter).connect(ctx.destination);
+        } else {
+          source.buffer = tonedPluck(ctx, midi, instrument, cutoff, 1);
+          source.connect(ctx.destination);
+        }
+        source.start(start);
+        return { samples: (await ctx.startRendering()).getChannelData(0), end: Math.ceil(start * sampleRate) + source.buffer.length };
+      };
+      const node = await render(true);
+      const baked = await render(false);
+      node.samples.forEach((v, i) => {
+        if (i < node.end) difference = Math.max(difference, Math.abs(v - baked.samples[i]));
+        else ring = Math.max(ring, Math.abs(v));
+        peak = Math.max(peak, Math.abs(v));
+      });
+    }
+  }
+  mixerRestore();
+  return { difference, ring, peak };
+}
+
+(window as unknown as { vonkaAudioProbe: unknown }).vonkaAudioProbe = { chordReport, lazyReport, toneReport, newContext: () => void vonkaNewAudioContext('page') };

@@ -56,6 +56,22 @@ describe('audio engine in the browser', () => {
     expect(report.difference).toBeLessThanOrEqual(1e-6);
   });
 
+  it.each([22050, 48000])('bakes a synthesized note\'s tone into its buffer as a lowpass BiquadFilterNode plays it, at %i Hz', async (rate) => {
+    const { page } = app;
+    await openApp(page);
+    await page.addScriptTag({ content: probe });
+    const report = await page.evaluate(
+      (sampleRate) =>
+        (window as unknown as { vonkaAudioProbe: { toneReport(r: number): Promise<{ difference: number; ring: number; peak: number }> } }).vonkaAudioProbe.toneReport(sampleRate),
+      rate,
+    );
+    expect(report.peak).toBeGreaterThan(0.1);
+    expect(report.difference).toBeLessThanOrEqual(1e-6);
+    // Past the buffer the node rings on for a few frames; the voice's envelope has fallen to 1e-4 by then.
+    expect(report.ring).toBeGreaterThan(0);
+    expect(report.ring).toBeLessThan(1e-4);
+  });
+
   it('lists the outputs the browser offers and keeps the choice across a reload', async () => {
     const { context, page } = app;
     await context.addInitScript(() => {

@@ -6,6 +6,8 @@
 // On a shared machine the wall time mostly measures the wait for a core: the CPU time of the browser's
 // processes (all of this bench's descendants) is printed beside it and tells the work itself.
 // Usage: bash scripts/isolated.sh node bench/export/run.mjs   (ROUNDS=3 by default; prints, no thresholds)
+// BASE=DIR also loads DIR's probe (another checkout, e.g. from `git archive`) into the same page: its ways
+// are named base:WAY and take their turns beside this tree's, for a before/after in one run.
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { openLauncherPage, PAGE_URL } from '../browser.mjs';
@@ -16,6 +18,8 @@ const ROUNDS = Number(process.env.ROUNDS ?? 3);
 const UPFRONT_MAX = Number(process.env.UPFRONT_MAX ?? 60);
 // lazy: the export path (lazy:S with stops every S seconds); upFront: every voice made first.
 const WAYS = (process.env.WAYS ?? 'lazy,upFront').split(',');
+const BASE = process.env.BASE;
+if (BASE) WAYS.push(...WAYS.map((way) => `base:${way}`));
 
 /** CPU ms used so far by this process's descendants (Linux /proc, 100 ticks a second). */
 function descendantsCpuMs() {
@@ -42,6 +46,7 @@ function descendantsCpuMs() {
 }
 
 const probe = await pageBundle(fileURLToPath(new URL('probe.ts', import.meta.url)));
+const baseProbe = BASE && (await pageBundle(`${BASE}/bench/export/probe.ts`));
 const browser = await openLauncherPage();
 const rows = [];
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
@@ -49,16 +54,24 @@ try {
   await browser.context.addInitScript(() => localStorage.setItem('vonka49.notationConfirmed.v1', '1'));
   await browser.page.goto(PAGE_URL);
   await browser.page.waitForSelector('#start-splash', { state: 'detached', timeout: 15000 });
+  if (baseProbe) {
+    await browser.page.addScriptTag({ content: baseProbe });
+    await browser.page.evaluate(() => (window.vonkaExportProbeBase = window.vonkaExportProbe));
+  }
   await browser.page.addScriptTag({ content: probe });
   const run = async (seconds, way) => {
-    const [name, step] = way.split(':');
+    const base = way.startsWith('base:');
+    const [name, step] = way.replace(/^base:/, '').split(':');
     const cpuBefore = descendantsCpuMs();
-    const report = await browser.page.evaluate(([s, w, t]) => window.vonkaExportProbe.exportPlan(s, w, t), [seconds, name, step ? Number(step) : undefined]);
+    const report = await browser.page.evaluate(
+      ([s, w, t, b]) => (b ? window.vonkaExportProbeBase : window.vonkaExportProbe).exportPlan(s, w, t),
+      [seconds, name, step ? Number(step) : undefined, base],
+    );
     return { ...report, cpuMs: descendantsCpuMs() - cpuBefore };
   };
-  await run(15, 'lazy');
+  for (const way of WAYS.filter((w) => !w.includes('upFront'))) await run(15, way);
   for (const seconds of LENGTHS) {
-    const ways = WAYS.filter((way) => !way.startsWith('upFront') || seconds <= UPFRONT_MAX);
+    const ways = WAYS.filter((way) => !way.includes('upFront') || seconds <= UPFRONT_MAX);
     const reports = Object.fromEntries(ways.map((way) => [way, []]));
     // The ways take turns, so a change in the machine's load falls on all of them.
     for (let round = 0; round < ROUNDS; round++) {

@@ -4,7 +4,7 @@ import { soundDestination } from './bus';
 import { riseAndFall } from './envelope';
 import { attackKind, instrumentModel } from './instruments';
 import { mixerState } from './mixer';
-import { samplePluck } from './pluck-cache';
+import { samplePluck, tonedPluck } from './pluck-cache';
 
 export interface RecordedNote {
   buffer: AudioBuffer;
@@ -33,22 +33,41 @@ export interface NoteBuffer {
   recorded: boolean;
 }
 
-/** The note's buffer: a bank's recording near its pitch, or the synthesized note from the voice cache. */
-export function guitarNoteBuffer(ctx: BaseAudioContext, midi: number, instrument: string): NoteBuffer {
+/** A bank's recording near the note's pitch, at the rate that brings it there. */
+function recordedNote(midi: number, instrument: string): NoteBuffer | null {
   const recorded = recordedSample(instrument, midi);
-  if (recorded) return { buffer: recorded.buffer, rate: 2 ** ((midi - recorded.midi) / 12), recorded: true };
-  return { buffer: samplePluck(ctx, midi, instrument), rate: 1, recorded: false };
+  return recorded ? { buffer: recorded.buffer, rate: 2 ** ((midi - recorded.midi) / 12), recorded: true } : null;
 }
 
-/** Makes the note's buffer ready, so playing it later costs no synthesis. */
-export function prepareGuitarNote(ctx: BaseAudioContext, midi: number): void {
-  guitarNoteBuffer(ctx, midi, mixerState.instrument || 'folk');
+/** The note's buffer: a bank's recording near its pitch, or the synthesized note from the voice cache. */
+export function guitarNoteBuffer(ctx: BaseAudioContext, midi: number, instrument: string): NoteBuffer {
+  return recordedNote(midi, instrument) ?? { buffer: samplePluck(ctx, midi, instrument), rate: 1, recorded: false };
 }
 
 const RECORDED_CUTOFF = 14000;
 const RECORDED_CAP = 7;
+const TONE_Q = 1;
 /** How long a muted stroke sounds, in seconds. */
 export const MUTED_CAP = 0.14;
+
+/** The guitar voice's tone filter cut-off, Hz: below Nyquist even at 22.05 kHz. */
+function toneCutoff(ctx: BaseAudioContext, recorded: boolean, instrument: string): number {
+  const brightness = attackKind(mixerState.attack).brightness;
+  return Math.min(0.43 * ctx.sampleRate, (recorded ? RECORDED_CUTOFF : instrumentModel(instrument).lowpass) * brightness);
+}
+
+/**
+ * The guitar voice's buffer. A synthesized note carries its fixed tone filter in the cached buffer, so a
+ * note costs no filter node: a recording still goes through one, after its playback rate.
+ */
+function voiceNote(ctx: BaseAudioContext, midi: number, instrument: string): NoteBuffer {
+  return recordedNote(midi, instrument) ?? { buffer: tonedPluck(ctx, midi, instrument, toneCutoff(ctx, false, instrument), TONE_Q), rate: 1, recorded: false };
+}
+
+/** Makes the note's buffer ready, so playing it later costs no synthesis. */
+export function prepareGuitarNote(ctx: BaseAudioContext, midi: number): void {
+  voiceNote(ctx, midi, mixerState.instrument || 'folk');
+}
 
 /**
  * Schedules one guitar note; the source starts at `when`, or 3 ms from now when that has passed. The
@@ -56,7 +75,7 @@ export const MUTED_CAP = 0.14;
  */
 export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: number, volume: number, muted = false): void {
   const instrument = mixerState.instrument || 'folk';
-  const note = guitarNoteBuffer(ctx, midi, instrument);
+  const note = voiceNote(ctx, midi, instrument);
   const recorded = note.recorded;
   const t = Math.max(when, ctx.currentTime + 0.003);
   const model = instrumentModel(instrument);
@@ -69,20 +88,22 @@ export function guitarSampleNote(ctx: BaseAudioContext, midi: number, when: numb
   const cap = recorded ? RECORDED_CAP : natural;
   const length = Math.max(0.09, Math.min(natural, muted ? MUTED_CAP : cap));
 
-  const tone = ctx.createBiquadFilter();
-  tone.type = 'lowpass';
-  tone.Q.value = 1;
-  // Below Nyquist even at 22.05 kHz. A plain value, not an event at `t`: silence passes the filter as
-  // silence whatever its cut-off, and a filter with a pending event works out its coefficients sample
-  // by sample while it waits.
-  tone.frequency.value = Math.min(0.43 * ctx.sampleRate, (recorded ? RECORDED_CUTOFF : model.lowpass) * attack.brightness);
-
   const peak = Math.max(0.00015, volume);
   const envelope = ctx.createGain();
   const step = muted ? undefined : recorded ? { at: t + Math.min(0.06, 0.4 * length), value: 0.91 * peak } : { at: t + 0.06, value: 0.88 * peak };
   riseAndFall(envelope.gain, t, peak, t + attack.rise, t + length, step);
 
-  source.connect(tone).connect(envelope).connect(soundDestination(ctx, 'guitar'));
+  let voice: AudioNode = source;
+  if (recorded) {
+    const tone = ctx.createBiquadFilter();
+    tone.type = 'lowpass';
+    tone.Q.value = TONE_Q;
+    // A plain value, not an event at `t`: silence passes the filter as silence whatever its cut-off, and a
+    // filter with a pending event works out its coefficients sample by sample while it waits.
+    tone.frequency.value = toneCutoff(ctx, true, instrument);
+    voice = source.connect(tone);
+  }
+  voice.connect(envelope).connect(soundDestination(ctx, 'guitar'));
   source.start(t);
   source.stop(t + length + 0.012);
 }

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { mixerRestore } from './mixer';
-import { clearVoiceCache, samplePluck, VOICE_CACHE_SIZE } from './pluck-cache';
+import { clearVoiceCache, samplePluck, tonedPluck, VOICE_CACHE_SIZE } from './pluck-cache';
 import { recordingContext } from './recording-context';
 
 const fakeContext = (rate = 2000) => recordingContext(rate).ctx;
@@ -15,6 +15,15 @@ describe('voice cache', () => {
     expect(samplePluck(ctx, 52, 'folk')).toBe(first);
     mixerRestore({ attack: 'soft' });
     expect(samplePluck(ctx, 52, 'folk')).not.toBe(first);
+  });
+
+  it('keeps a toned note under its filter, apart from the plain note and from other filters', () => {
+    const ctx = fakeContext();
+    const toned = tonedPluck(ctx, 52, 'folk', 700, 1);
+    expect(tonedPluck(fakeContext(), 52, 'folk', 700, 1)).toBe(toned);
+    expect(samplePluck(ctx, 52, 'folk')).not.toBe(toned);
+    expect(tonedPluck(ctx, 52, 'folk', 800, 1)).not.toBe(toned);
+    expect(tonedPluck(ctx, 52, 'folk', 700, 2)).not.toBe(toned);
   });
 
   it('shares one cache between the contexts of a sample rate, and keeps rates apart', () => {

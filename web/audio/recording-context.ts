@@ -72,7 +72,7 @@ export class RecordingContext {
   /** One zeroed channel shared by every channel number: enough for the voices that fill their buffers. */
   createBuffer = (_channels: number, length: number, sampleRate: number) => {
     const data = new Float32Array(length);
-    return { length, sampleRate, duration: length / sampleRate, copyToChannel: () => undefined, getChannelData: () => data };
+    return { length, sampleRate, duration: length / sampleRate, copyToChannel: (source: Float32Array) => data.set(source), getChannelData: () => data };
   };
 }
 

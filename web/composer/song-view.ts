@@ -32,7 +32,7 @@ import {
   songWithNewVerse,
   songPlanMoved,
   type SongKey,
-} from './song-model';
+} from '../theory/song-model';
 import {
   selectSongSection,
   setSongPlan,

@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { recordingContext, type RecordingContext } from '../audio/recording-context';
 import { loadShippedConfig } from '../theory/config-fixture';
-import { tab26StepClean, type TabStep } from '../tablab/tab-model';
+import { tab26StepClean, type TabStep } from '../theory/tab-model';
 import type { Arr32Event } from './arranger-events';
 import { arr32PlaySolo, arr32Schedule } from './arranger-voice';
 

@@ -7,7 +7,7 @@ import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
 import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
+import { tab26NoteMidi, tab27PriorFret } from '../theory/tab-model';
 import type { Arr32Event } from './arranger-events';
 import { clamp } from '../core/numbers';
 import { frenchError } from '../core/error-words';

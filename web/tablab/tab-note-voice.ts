@@ -4,7 +4,7 @@ import { soundDestination } from '../audio/bus';
 import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from './tab-model';
+import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from '../theory/tab-model';
 import { clamp } from '../core/numbers';
 
 /** Emotion and vibrato amounts (0 to 100); these are the values used when no expression panel sets them. */

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { RecordingContext } from '../audio/recording-context';
-import { tab26EmptyStep, type TabStep } from './tab-model';
+import { tab26EmptyStep, type TabStep } from '../theory/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type PlayRequest } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds } from './tab-player-plan';
 

@@ -10,7 +10,7 @@ import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, start
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, type TabStep } from './tab-model';
+import { tab26NoteMidi, type TabStep } from '../theory/tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
