@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { renderStrums } from '../web/tuner/strum-render';
+import { renderStrums } from '../web/audio/strum-render';
 import { goSidebar, openApp, useApp } from './harness';
 import { RATE, samplesWav } from './tone-wav';
 

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { pcm16Wave } from '../web/audio/wav';
-import { pluckedLine } from '../web/tuner/test-signals';
+import { pluckedLine } from '../web/audio/test-signals';
 import { goSidebar, openApp, useApp } from './harness';
 
 // Eight eighths at 80 BPM on the Ré string.

@@ -85,6 +85,19 @@ describe('tuner on the fake microphone', () => {
     expect(await text(page, 'tunerStatus')).toBe('Microphone désactivé. Aucun son n’a été conservé.');
   });
 
+  it('quitting from the tuner ends the microphone track', async () => {
+    const page = await openWithTone(110);
+    // The launcher of this file stays up for the other tests: the quit request is answered here.
+    await page.route('**/quitter', (route) => route.fulfill({ status: 200, body: '' }));
+    await click(page, 'navTuner');
+    await page.waitForSelector('#k411MicState[data-state="active"]', { state: 'attached', timeout: 60000 });
+    expect(await trackStates(page)).toEqual(['live']);
+
+    await click(page, 'quit');
+    await page.getByRole('heading', { name: /Vonk['’]a est fermé/ }).waitFor();
+    expect(await trackStates(page)).toEqual(['ended']);
+  });
+
   it('Guitar Live: a stop while permission is asked ends that start, and no track stays live', async () => {
     const page = await openWithTone(110, true);
     await click(page, 'navLive45');

@@ -1,5 +1,6 @@
-// Import boundaries of the page: layers import only downward, and a feature reaches another only through
-// that feature's public.ts, or where ALLOWED names the pair of features, with its reason.
+// Import boundaries of the page: layers import only downward, a feature reaches another only through
+// that feature's public.ts, or where ALLOWED names the pair of features, with its reason, and no import
+// cycle runs through two folders (the bundle would run one side's setup before the other is ready).
 //
 //   node scripts/check-imports.mjs     lists every crossing, exit status 1 when there is one
 import { readdirSync, readFileSync } from 'node:fs';
@@ -19,27 +20,7 @@ const FEATURE_RANK = 4;
 const TOP_RANK = 6; // web/main.ts
 
 /** Features that still reach into another one's modules: `from → to`, each with its reason. */
-export const ALLOWED = {
-  'lab → composer': 'sends chords, keys and library snapshots to the composer and reads its progression',
-  'lab → learning': 'the lesson chords and the chord listener of the builder',
-  'lab → practice': 'hands the drill its pair of lesson chords',
-  'lab → songwriting': 'reads and extends the song, appends a couplet',
-  'lab → tuner': 'the chord inspector recognises the built chord',
-  'learning → composer': 'lessons and first songs set the composer\'s key and progression',
-  'learning → reference': 'the academy opens a chord in the reference',
-  'learning → tablab': 'the jam loads and plays riffs of the tab editor',
-  'learning → tuner': 'lessons listen through the microphone, pitch listeners and chord inspector',
-  'practice → composer': 'the master player practises over the composer\'s progression',
-  'practice → learning': 'the drill and statistics use the lessons and their progress',
-  'practice → tuner': 'the pass judge reads heard notes',
-  'songwriting → composer': 'the song model, project parts and file actions the songwriter shares',
-  'songwriting → tablab': 'the arranger plays tab steps',
-  'tablab → composer': 'the solo creator and the tab player\'s backing take the composer\'s progression',
-  'tablab → practice': 'the tab listener judges a pass',
-  'tablab → songwriting': 'prints through the songwriter\'s sheet',
-  'tablab → tuner': 'the tab listener hears notes from the microphone',
-  'tuner → composer': 'the tuner\'s state is a part of the project file',
-};
+export const ALLOWED = {};
 
 const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*)['"](\.{1,2}\/[^'"]+)['"]/g;
 
@@ -47,6 +28,43 @@ const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*)['"](\.{1,2}\/[^'"]+)['"]/g;
 export function importSpecifiers(source) {
   const code = source.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
   return [...code.matchAll(SPECIFIER)].map((m) => m[1]);
+}
+
+const TYPE_ONLY = /\b(?:import|export)\s+type\s[^'"]*?from\s*['"][^'"]+['"]/g;
+const TYPE_MEMBERS = /\bimport\s*\{([^}]*)\}\s*from\s*['"][^'"]+['"]/g;
+
+/** The specifiers whose modules a source runs: the build erases imports of types only. */
+export function runtimeSpecifiers(source) {
+  const code = source
+    .replace(TYPE_ONLY, '')
+    .replace(TYPE_MEMBERS, (all, members) => (members.split(',').every((m) => !m.trim() || /^type\s/.test(m.trim())) ? '' : all));
+  return importSpecifiers(code);
+}
+
+/** Groups of modules that import one another in a ring through more than one folder, each sorted. */
+export function cyclesAcrossFolders(graph) {
+  let next = 0;
+  const index = new Map();
+  const low = new Map();
+  const stack = [];
+  const cycles = [];
+  const visit = (v) => {
+    index.set(v, next);
+    low.set(v, next++);
+    stack.push(v);
+    for (const w of graph.get(v) ?? []) {
+      if (!graph.has(w)) continue;
+      if (!index.has(w)) {
+        visit(w);
+        low.set(v, Math.min(low.get(v), low.get(w)));
+      } else if (stack.includes(w)) low.set(v, Math.min(low.get(v), index.get(w)));
+    }
+    if (low.get(v) !== index.get(v)) return;
+    const ring = stack.splice(stack.indexOf(v));
+    if (new Set(ring.map(folderOf)).size > 1) cycles.push(ring.sort());
+  };
+  for (const v of graph.keys()) if (!index.has(v)) visit(v);
+  return cycles;
 }
 
 /** The layer of a path under web/ ('composer/state'), or undefined for a folder outside the layers. */
@@ -91,20 +109,24 @@ function sources(dir, root) {
 export function checkImports({ root = resolve(dirname(fileURLToPath(import.meta.url)), '..'), allowed = ALLOWED } = {}) {
   const web = join(root, 'web');
   const faults = [];
+  const graph = new Map();
   for (const file of sources(web, web)) {
     const from = relative(web, file).split('\\').join('/');
-    for (const specifier of importSpecifiers(readFileSync(file, 'utf8'))) {
+    const source = readFileSync(file, 'utf8');
+    for (const specifier of importSpecifiers(source)) {
       const to = posix.normalize(posix.join(posix.dirname(from), specifier));
       const why = crossing(from, to, allowed);
       if (why) faults.push(`${stem(from)} → ${stem(to)}: ${why}`);
     }
+    graph.set(stem(from), runtimeSpecifiers(source).map((specifier) => posix.normalize(posix.join(posix.dirname(from), specifier))));
   }
+  for (const ring of cyclesAcrossFolders(graph)) faults.push(`${ring.join(' ⇄ ')}: import cycle across folders`);
   return faults.sort();
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const faults = checkImports();
   for (const fault of faults) console.log(fault);
-  console.log(`${faults.length} crossing${faults.length === 1 ? '' : 's'}`);
+  console.log(`${faults.length} fault${faults.length === 1 ? '' : 's'}`);
   process.exitCode = faults.length ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { checkImports, crossing, importSpecifiers } from '../scripts/check-imports.mjs';
+import { checkImports, crossing, cyclesAcrossFolders, importSpecifiers, runtimeSpecifiers } from '../scripts/check-imports.mjs';
 
 describe('import boundaries', () => {
   it('hold in the page as it is', () => {
@@ -45,5 +45,26 @@ describe('import boundaries', () => {
       "/* import { gone } from '../shell/dashboard'; */",
     ].join('\n');
     expect(importSpecifiers(source)).toEqual(['./panel.css', '../core/dom', './c', '../theory/names', '../audio/voices']);
+  });
+
+  it('follows only the imports the bundle runs: types are erased', () => {
+    const source = [
+      "import type { A } from './a';",
+      "import { type B, type C } from './b';",
+      "import { type D, e } from './d';",
+      "export type { F } from './f';",
+      "export { g } from './g';",
+      "import './h.css';",
+    ].join('\n');
+    expect(runtimeSpecifiers(source)).toEqual(['./d', './g', './h.css']);
+  });
+
+  it.each([
+    ['a ring inside one feature', [['lab/a', ['lab/b']], ['lab/b', ['lab/a']]], []],
+    ['a ring through two features', [['lab/a', ['tuner/public']], ['tuner/public', ['tuner/x']], ['tuner/x', ['lab/a', 'core/dom']], ['core/dom', []]],
+      [['lab/a', 'tuner/public', 'tuner/x']]],
+    ['a chain without a ring', [['lab/a', ['tuner/public']], ['tuner/public', ['core/dom']], ['core/dom', []]], []],
+  ])('import cycles: %s', (_, edges, cycles) => {
+    expect(cyclesAcrossFolders(new Map(edges as [string, string[]][]))).toEqual(cycles);
   });
 });

@@ -3,15 +3,15 @@
 import config from '../../web/config.json';
 import { setConfig, type Config } from '../../web/core/config';
 import { voicingOptions } from '../../web/theory/voicings';
-import { LESSONS } from '../../web/learning/lessons';
-import type { Voicing } from '../../web/tuner/voicing-check';
+import { LESSONS } from '../../web/theory/lessons';
+import type { Voicing } from '../../web/audio/voicing-check';
 
-export { analyse } from '../../web/tuner/chord-inspector';
+export { analyse } from '../../web/audio/chord-inspector';
 export { analyse as previousAnalyse } from './previous-inspector';
-export { chordFrame } from '../../web/tuner/chord-spectrum';
-export { readVoicing, stringPartials, voicingNotes } from '../../web/tuner/voicing-check';
-export { otherVoicingTrap, voicingTraps } from '../../web/tuner/chord-traps';
-export { frameAt, renderStrums, strumStarts } from '../../web/tuner/strum-render';
+export { chordFrame } from '../../web/audio/chord-spectrum';
+export { readVoicing, stringPartials, voicingNotes } from '../../web/audio/voicing-check';
+export { otherVoicingTrap, voicingTraps } from '../../web/audio/chord-traps';
+export { frameAt, renderStrums, strumStarts } from '../../web/audio/strum-render';
 
 /** The 32 lesson chords at their first position, without capo. */
 export function lessonVoicings(): { label: string; root: number; quality: string; voicing: Voicing }[] {

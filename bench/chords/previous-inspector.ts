@@ -1,8 +1,8 @@
 // The chord inspector as it was before it modelled harmonic series: the baseline of the cost ratio.
 // Pitch-class evidence with a fixed harmonic de-duplication; kept only for the bench.
 
-import { CHORD_TEXTS, CHORDS, type ChordVerdict } from '../../web/tuner/chord-inspector';
-import { fftInPlace } from '../../web/tuner/fft';
+import { CHORD_TEXTS, CHORDS, type ChordVerdict } from '../../web/audio/chord-inspector';
+import { fftInPlace } from '../../web/audio/fft';
 
 const N = 16384;
 const MIN_RATE = 16000;

@@ -1,8 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
-import { cleanPlaybackSettings, playbackChanged, playbackSettings, setPlaybackSettings, type PlaybackSettings } from './playback-settings';
+import {
+  cleanPlaybackSettings, k33DefaultBeats, playbackChanged, playbackSettings, setPlaybackSettings, type PlaybackSettings,
+} from './playback-settings';
 import { rhythmSettings } from './rhythm-settings';
 
-const DEFAULTS: PlaybackSettings = { tempo: 90, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: 70 };
+const DEFAULTS: PlaybackSettings = { tempo: 90, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: 70, beats: 4 };
 
 describe('playback settings', () => {
   it.each([
@@ -15,6 +17,9 @@ describe('playback settings', () => {
     ['an unknown or inherited style', { style: 'toString' }, { style: 'folk' }],
     ['volumes out of range', { volume: 5 }, { volume: 10 }],
     ['a zero or text volume', { volume: 'fort' }, { volume: 70 }],
+    // The length comes from the composer's selector as text; a length it does not offer reads as 4.
+    ['allowed lengths', { beats: '0.5' }, { beats: 0.5 }],
+    ['a length not offered', { beats: '5' }, { beats: 4 }],
     ['flags that are not booleans', { bass: 'no', drums: 0, drumsDuringRests: 'true' }, { bass: true, drums: true, drumsDuringRests: false }],
   ])('cleans %s', (_, patch, expected) => {
     expect(cleanPlaybackSettings(patch)).toEqual({ ...DEFAULTS, ...expected });
@@ -40,5 +45,13 @@ describe('playback settings', () => {
   ])('a playback starts with %o as %o', (patch, expected) => {
     setPlaybackSettings(patch);
     expect(rhythmSettings()).toMatchObject(expected);
+  });
+
+  it('hands the default length to new entries and to the accompaniment, 4 until a change', () => {
+    expect(k33DefaultBeats()).toBe(4);
+    setPlaybackSettings({ beats: '6' });
+    expect([k33DefaultBeats(), rhythmSettings().beats]).toEqual([6, 6]);
+    setPlaybackSettings({ beats: 'x' });
+    expect([k33DefaultBeats(), rhythmSettings().beats]).toEqual([4, 4]);
   });
 });

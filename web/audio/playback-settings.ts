@@ -1,8 +1,9 @@
-// The composer's playback settings: tempo, rhythm style, parts and volume. The composer's controls and
+// The composer's playback settings: tempo, default length, rhythm style, parts and volume. The composer's controls and
 // project loads write them here and the controls show them from here; the transport, the exports and
 // the other players read them here, never from another feature's inputs.
 import { numberOf } from '../core/coerce';
 import { hookList } from '../core/hooks';
+import { k33Beats } from '../theory/timed';
 import { rhythmStyleKey, type RhythmStyleKey } from './rhythm-styles';
 
 export const TEMPO_MIN = 45;
@@ -21,12 +22,14 @@ export interface PlaybackSettings {
   drumsDuringRests: boolean;
   /** Percent, 10 to 100. */
   volume: number;
+  /** The length of new entries, one of the allowed lengths; the accompaniment reads it too. */
+  beats: number;
 }
 
 export type PlaybackPatch = { [K in keyof PlaybackSettings]?: unknown };
 
 const DEFAULTS: PlaybackSettings = {
-  tempo: TEMPO_DEFAULT, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: VOLUME_DEFAULT,
+  tempo: TEMPO_DEFAULT, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: VOLUME_DEFAULT, beats: 4,
 };
 
 /** An empty, zero or non-numeric value reads as the default; anything else is clamped. */
@@ -48,6 +51,7 @@ export function cleanPlaybackSettings(patch: PlaybackPatch, base: PlaybackSettin
     drums: has('drums') ? flag(patch.drums, DEFAULTS.drums) : base.drums,
     drumsDuringRests: has('drumsDuringRests') ? patch.drumsDuringRests === true : base.drumsDuringRests,
     volume: has('volume') ? clampedSetting(patch.volume, VOLUME_MIN, VOLUME_MAX, VOLUME_DEFAULT) : base.volume,
+    beats: has('beats') ? k33Beats({ beats: patch.beats }, DEFAULTS.beats) : base.beats,
   };
 }
 
@@ -58,6 +62,11 @@ export const playbackChanged = hookList<[PlaybackSettings]>();
 
 export function playbackSettings(): PlaybackSettings {
   return { ...current };
+}
+
+/** The composer's default length for new entries. */
+export function k33DefaultBeats(): number {
+  return current.beats;
 }
 
 /** Applies the valid fields of `patch`; subscribers hear of it only when something changed. */

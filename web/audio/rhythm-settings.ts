@@ -1,6 +1,6 @@
 // The accompaniment settings, read from the playback settings when a playback or an export starts.
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { k33Beats, k33DefaultBeats } from '../theory/timed';
+import { k33Beats } from '../theory/timed';
 import {
   clampedSetting, playbackSettings, TEMPO_DEFAULT, TEMPO_MAX, TEMPO_MIN, VOLUME_DEFAULT, VOLUME_MAX, VOLUME_MIN,
 } from './playback-settings';
@@ -56,5 +56,5 @@ export function cleanRhythmSettings(raw: RhythmControls): RhythmSettings {
 /** The settings a playback or an export starts with. */
 export function rhythmSettings(): RhythmSettings {
   const { tempo, ...rest } = playbackSettings();
-  return cleanRhythmSettings({ ...rest, bpm: tempo, beats: k33DefaultBeats() });
+  return cleanRhythmSettings({ ...rest, bpm: tempo });
 }

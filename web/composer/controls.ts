@@ -1,8 +1,8 @@
-// The composer's settings that live in its controls: the default length of new entries and the
-// coach's mood. Project files read and write them here; without a page they read as their defaults.
-// The tempo is a playback setting (audio/playback-settings).
+// The composer's settings that live in its controls: the coach's mood. Project files read and write it
+// here; without a page it reads as its default. The tempo and the default length of new entries are
+// playback settings (audio/playback-settings).
 import { byId } from '../core/dom';
-import { k33Beats, k33DefaultBeats } from '../theory/timed';
+import { k33DefaultBeats, setPlaybackSettings } from '../audio/playback-settings';
 import { cleanMood, type CoachMood } from './coach-tables';
 
 /** Models run in Node too, where there is no page. */
@@ -14,8 +14,7 @@ export const defaultBeats = k33DefaultBeats;
 
 /** A disallowed length sets the default 4. */
 export function setDefaultBeats(value: unknown): void {
-  const select = control<HTMLSelectElement>('beats');
-  if (select) select.value = String(k33Beats({ beats: value }, 4));
+  setPlaybackSettings({ beats: value });
 }
 
 export function coachMood(): CoachMood {

@@ -9,7 +9,7 @@ import { DASH21_KEYS } from './backup-keys';
 import { installFakePage } from './fake-page';
 import { loadProjectText } from './project-actions';
 import { projectJson, vonkaProjectPayload } from './project-payload';
-import { cleanSongSections, emptySongSections, SONG_KEYS, songRestoreStructure } from './song-model';
+import { cleanSongSections, emptySongSections, SONG_KEYS, songRestoreStructure } from '../theory/song-model';
 
 loadShippedConfig();
 const page = installFakePage();

@@ -7,7 +7,7 @@ import { cleanSelectedPositions } from '../theory/positions';
 import { k33Beats, k33Chord, type TimedEntry } from '../theory/timed';
 import { cleanMood, type CoachMood } from './coach-tables';
 import { MAX_PROG } from './state';
-import { cleanSongSections, cleanSongTitle, songRestoreStructure, type SongSections, type SongStructure } from './song-model';
+import { cleanSongSections, cleanSongTitle, songRestoreStructure, type SongSections, type SongStructure } from '../theory/song-model';
 import { isRecord } from '../core/coerce';
 
 export const PROJECT_FORMATS: readonly string[] = ['Vonka', 'Crivelde'];

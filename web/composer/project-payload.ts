@@ -8,7 +8,7 @@ import { selectedPositionsRecord } from '../theory/positions';
 import { coachMood, defaultBeats } from './controls';
 import { PROJECT_VERSION } from './project-check';
 import { projectPart } from './project-parts';
-import { cleanSongSections, cleanSongTitle } from './song-model';
+import { cleanSongSections, cleanSongTitle } from '../theory/song-model';
 import { songPlan, songSections, songTitle, songVerseCount } from './song-state';
 import { prog } from './state';
 

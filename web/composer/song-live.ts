@@ -3,7 +3,7 @@
 import { k33IsRest, type ChordOrRest } from '../theory/chords';
 import { chordName } from '../theory/names';
 import { k33DurLabel } from '../theory/timed';
-import { SONG_LABELS, isSongKey } from './song-model';
+import { SONG_LABELS, isSongKey } from '../theory/song-model';
 
 export interface LiveItem {
   section?: unknown;

@@ -3,7 +3,7 @@ import { rhythmStyle } from '../audio/rhythm-styles';
 import { chordName } from '../theory/names';
 import { k33DurLabel } from '../theory/timed';
 import { keyLine, TUNING_LINE } from './project-sheet';
-import { SONG_LABELS, SONG_TITLE_MAX, songBorrows, songEffectiveChords, type SongKey, type SongSections } from './song-model';
+import { SONG_LABELS, SONG_TITLE_MAX, songBorrows, songEffectiveChords, type SongKey, type SongSections } from '../theory/song-model';
 
 export function songHasEntries(sections: SongSections, plan: readonly SongKey[]): boolean {
   return plan.some((key) => songEffectiveChords(sections, key).length > 0);

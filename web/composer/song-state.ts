@@ -10,7 +10,7 @@ import {
   type SongKey,
   type SongSections,
   type SongStructure,
-} from './song-model';
+} from '../theory/song-model';
 
 export let songSections: SongSections = emptySongSections();
 export let songVerseCount = 2;

@@ -1,7 +1,7 @@
 // The composer's two chord sources, offered to the Sound Studio's exports and preview.
 import { registerExportSource } from '../audio/export-sources';
 import { songFileName } from '../core/project-slug';
-import { songQueue } from './song-model';
+import { songQueue } from '../theory/song-model';
 import { songPlan, songSections, songTitle } from './song-state';
 import { prog } from './state';
 

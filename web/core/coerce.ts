@@ -14,3 +14,8 @@ export function numberOf(value: unknown): number {
 /** A parsed JSON object (not null, not an array), whose fields are still to be checked. */
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** A whole count from 0 to `high`, else 0: stored tallies that cannot be trusted start again. */
+export function countUpTo(value: unknown, high: number): number {
+  return Number.isSafeInteger(value) && (value as number) >= 0 && (value as number) <= high ? (value as number) : 0;
+}

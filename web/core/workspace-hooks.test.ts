@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import {
-  registerEnter, registerStop, runEnter, runStopsLeaving, STOP_TABLE, stopsLeaving, type StopSlot,
+  registerEnter, registerStop, runEnter, runEveryStop, runStopsLeaving, STOP_TABLE, stopsLeaving, type StopSlot,
 } from './workspace-hooks';
 
 describe('stops on a switch', () => {
@@ -27,6 +27,9 @@ describe('stops on a switch', () => {
     }
     runStopsLeaving('academy');
     expect(ran).toEqual(['fiveMinuteSession', 'metronome', 'tuner']);
+    ran.length = 0;
+    runEveryStop();
+    expect(ran).toEqual(['fiveMinuteSession', 'metronome', 'academy', 'tuner']);
     expect(() => registerStop('tuner', () => {})).toThrow();
   });
 

@@ -87,6 +87,11 @@ export function runStopsLeaving(where: string): void {
   for (const slot of stopsLeaving(where)) runStop(slot);
 }
 
+/** Quitting leaves every workspace, the one shown included: nothing may keep running, the microphone least of all. */
+export function runEveryStop(): void {
+  for (const [slot] of STOP_TABLE) runStop(slot);
+}
+
 export function runEnter(where: string, tunerMode: TunerMode): void {
   const fn = enters.get(where as WorkspaceName);
   if (fn) guarded(() => fn(tunerMode));

@@ -1,8 +1,7 @@
 // The chord builder tab: six string selectors, the recognised chord, the diagram and the favourites.
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { addChord } from '../composer/actions';
-import { MAX_PROG, prog } from '../composer/state';
+import { addChord, composerProgression, MAX_PROG } from '../composer/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { capo, setCapo } from '../theory/capo';
@@ -10,11 +9,11 @@ import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { chordName } from '../theory/names';
 import { showWorkspace } from '../core/navigation';
-import { createChordListener, type ChordListener } from '../learning/chord-listening';
-import { LESSONS } from '../learning/lessons';
-import { toneLine } from '../learning/tone-line';
+import { createChordListener, type ChordListener } from '../learning/public';
+import { LESSONS } from '../theory/lessons';
+import { toneLine } from '../core/tone-line';
 import { voicingOptions } from '../theory/voicings';
-import type { NamedVoicing } from '../tuner/chord-inspector';
+import type { NamedVoicing } from '../audio/chord-inspector';
 import { labBuilderText, labRecognize, labSounding } from './chord-recognition';
 import { DEFAULT_SHAPE, favouriteId, LAB_MAX_FAVOURITES, type LabShape } from './lab-state';
 import { LAB_FRETS } from './lab-tables';
@@ -79,7 +78,7 @@ export function renderBuilder(): void {
   const diagram = byId('labBuilderDiagram');
   if (diagram) setMarkup(diagram, k482MiniNeck(labState.builder, null, { label: 'Doigté personnalisé', capo, numberMode: 'fret' }));
   const add = byId<HTMLButtonElement>('labAddStudio');
-  if (add) add.disabled = matches.length === 0 || prog.length >= MAX_PROG;
+  if (add) add.disabled = matches.length === 0 || composerProgression().length >= MAX_PROG;
   renderFavourites();
   renderListening();
 }

@@ -1,13 +1,11 @@
 // The Inspiration tab: the mood's progression in the chosen key, sent to the composer or the songwriter.
 import { stop } from '../audio/players';
 import { playArrangement } from '../audio/transport';
-import { loadProgression } from '../composer/actions';
-import { defaultBeats } from '../composer/controls';
-import { prog } from '../composer/state';
+import { composerProgression, defaultBeats, loadProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { chordName } from '../theory/names';
-import { appendCouplet } from '../songwriting/songwriter-view';
+import { appendCouplet } from '../songwriting/public';
 import { LAB_TIPS, labTriads, moodProgression, type LabChord } from './ideas';
 import { isOneOf, LAB_MODES, LAB_MOODS } from './lab-tables';
 import { labPersist, labState } from './lab-store';
@@ -58,7 +56,7 @@ function playIdea(): void {
 
 /** Replacing a progression that holds work asks first. */
 function labSendStudio(): void {
-  if (prog.length > 0 && !confirmAction('Remplacer la progression actuelle de Composer par cette suggestion ? Enregistre-la auparavant si tu souhaites la garder.')) {
+  if (composerProgression().length > 0 && !confirmAction('Remplacer la progression actuelle de Composer par cette suggestion ? Enregistre-la auparavant si tu souhaites la garder.')) {
     composeStatus('Envoi annulé : ta progression actuelle est conservée.');
     return;
   }

@@ -1,5 +1,5 @@
 // The lab's live state: stored after every change, carried in project files and flushed before a backup.
-import { registerProjectPart } from '../composer/project-parts';
+import { registerProjectPart } from '../composer/public';
 import { backupFlush, hookList } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { labCleanState, labDefaultState, type LabState } from './lab-state';

@@ -1,10 +1,9 @@
 // The library tab: snapshots of the whole project kept on this device, opened, exported and imported.
 import { fileDownload } from '../core/file-download';
-import { loadProjectText } from '../composer/project-actions';
-import { projectJson, vonkaProjectPayload } from '../composer/project-payload';
+import { loadProjectText, projectJson, vonkaProjectPayload } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { songwriter } from '../songwriting/songwriter-state';
+import { songwriterSong } from '../songwriting/public';
 import {
   cleanLibrary, countText, entryMeta, importLibrary, LIBRARY_FILE, LIBRARY_IMPORT_MAX_BYTES, LIBRARY_KEY, LIBRARY_MAX,
   libraryFile, libraryName, type LibraryEntry,
@@ -35,7 +34,7 @@ function snapshot(): Record<string, unknown> {
 
 function saveToLibrary(): void {
   const field = byId<HTMLInputElement>('labProjectName');
-  const name = libraryName(field?.value ?? '', songwriter.title);
+  const name = libraryName(field?.value ?? '', songwriterSong().title);
   if (library.length >= LIBRARY_MAX) {
     return libraryStatus('Limite de 40 projets atteinte. Supprime une ancienne version ou exporte la bibliothèque.');
   }

@@ -1,5 +1,5 @@
 // The local project library: its entries, their cleaning, the library file and its import.
-import { isLibraryEntry, type LibraryEntry } from '../composer/backup-check';
+import { isLibraryEntry, type LibraryEntry } from '../composer/public';
 
 export const LIBRARY_KEY = 'vonka.library.2.0';
 export const LIBRARY_MAX = 40;

@@ -1,7 +1,7 @@
 // The scale neck tab: the drawn neck with its clickable scale notes, the scale played, the key sent on.
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { changeMode, changeTonic } from '../composer/actions';
+import { changeMode, changeTonic } from '../composer/public';
 import { byId, statusLine } from '../core/dom';
 import { hookList } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';

@@ -1,6 +1,6 @@
 // The scale run: steps up and down a scale from its tonic, the suggested string and fret for each
 // pitch, and the stored run counters.
-import { k23Count } from '../practice/rhythm-trainer';
+import { countUpTo } from '../core/coerce';
 
 export const K23_SCALE_KEY = 'vonka23.scale.v1';
 
@@ -25,8 +25,8 @@ export const scaleZero = (): ScaleRecord => ({ runs: 0, notes: 0, last: '' });
 export function cleanScaleRecord(raw: unknown): ScaleRecord {
   const r = (raw && typeof raw === 'object' ? raw : {}) as Record<string, unknown>;
   return {
-    runs: k23Count(r.runs, 100000),
-    notes: k23Count(r.notes, 1000000),
+    runs: countUpTo(r.runs, 100000),
+    notes: countUpTo(r.notes, 1000000),
     last: typeof r.last === 'string' ? r.last.slice(0, 90) : '',
   };
 }

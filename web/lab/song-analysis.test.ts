@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { LESSONS } from '../learning/lessons';
+import { LESSONS } from '../theory/lessons';
 import type { Chord } from '../theory/chords';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { analysisSummary, distinctChords, labSongChords, lessonPair, practicePath } from './song-analysis';

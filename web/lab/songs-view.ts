@@ -1,10 +1,10 @@
 // The "Mes chansons" tab: the song's chords analysed, and its first two lesson chords sent to the drill.
-import { prog } from '../composer/state';
-import { LESSONS } from '../learning/lessons';
-import { drillPair } from '../practice/practice-view';
+import { composerProgression } from '../composer/public';
+import { LESSONS } from '../theory/lessons';
+import { drillPair } from '../practice/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
-import { songwriter } from '../songwriting/songwriter-state';
+import { songwriterSong } from '../songwriting/public';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
 import { chordName } from '../theory/names';
@@ -13,7 +13,7 @@ import { analysisSummary, ANALYSIS_SHOWN, distinctChords, labSongChords, lessonP
 const summary = statusLine('labSongSummary');
 const practiceStatus = statusLine('labPracticeStatus');
 
-const songChords = (): Chord[] => labSongChords(songwriter.sections, prog);
+const songChords = (): Chord[] => labSongChords(songwriterSong().sections, composerProgression());
 
 function chordCard(chord: Chord): HTMLElement {
   const picture = el('div', { class: 'lab-diagram' });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ChordKey, ChordVerdict } from '../tuner/chord-inspector';
+import type { ChordKey, ChordVerdict } from '../audio/chord-inspector';
 import { tunerHz } from '../theory/pitch-names';
 import { ACADEMY_COACH_STRINGS, academyChordKey, academyFullStep, academyStringStep, COACH_STABLE_NEEDED } from './academy-coach-checks';
 

@@ -1,7 +1,7 @@
 // The Chord Coach's counting: three agreeing chord analyses in a row, or three close readings
 // of each string in turn. A wrong or unsure reading starts the count again, never moves back.
 import type { Chord } from '../theory/chords';
-import type { ChordKey, ChordVerdict } from '../tuner/chord-inspector';
+import type { ChordKey, ChordVerdict } from '../audio/chord-inspector';
 import { academyCents } from './academy-checks';
 
 export const COACH_STABLE_NEEDED = 3;

@@ -3,9 +3,9 @@
 import './academy-coach.css';
 import { el, fill } from '../core/dom';
 import type { Chord } from '../theory/chords';
-import { VonkaChordCoach } from '../tuner/chord-inspector';
+import { VonkaChordCoach } from '../audio/chord-inspector';
 import { tunerMidi } from '../theory/pitch-names';
-import { chordFrames } from '../tuner/tuner-state';
+import { resetChordFrames } from '../tuner/public';
 import { academyMessage, type MessageState } from './academy-cards';
 import {
   ACADEMY_COACH_STRINGS, academyChordKey, academyFullStep, academyStringStep, COACH_STABLE_NEEDED, type CoachOutcome,
@@ -109,7 +109,7 @@ export function academyMakeChordCoach(parent: HTMLElement, chord: Chord, ctx: Pr
   async function begin(): Promise<void> {
     active = true;
     clearCounts();
-    chordFrames.reset();
+    resetChordFrames();
     start.disabled = true;
     const ok = await ctx.listen();
     // A failed start also closes the microphone, so only the Coach's own stop ends here silently.

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ChordKey, ChordVerdict } from '../tuner/chord-inspector';
+import type { ChordKey, ChordVerdict } from '../audio/chord-inspector';
 import { cleanSequencePrefs, k473CreateSequence, type SequenceRun } from './academy-sequence-run';
 
 const detected = (candidate: ChordKey): ChordVerdict => ({ state: 'detected', reason: 'ok', candidate, score: 0.8 });

@@ -1,6 +1,6 @@
 // The chord-change trainer's run: Em → Am → D → Em, each chord confirmed by three agreeing
 // analyses before the run moves on; in rhythm mode each chord also keeps its four-beat window.
-import type { ChordKey, ChordVerdict } from '../tuner/chord-inspector';
+import type { ChordKey, ChordVerdict } from '../audio/chord-inspector';
 
 export const SEQUENCE_KEY = 'vonka.academy.sequence.v1';
 export const ACADEMY_SEQ_CHORDS: readonly ChordKey[] = ['Em', 'Am', 'D', 'Em'];

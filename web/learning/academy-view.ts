@@ -5,8 +5,7 @@ import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import { k49NotationText } from '../theory/notation-text';
-import { pitchListeners } from '../tuner/pitch-listeners';
-import { microphone, microphoneReleased, addChordFrameSink, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { addChordFrameSink, listenToPitches, microphoneStatus, onMicrophoneReleased, tunerStart, tunerStop } from '../tuner/public';
 import { ACADEMY_LESSON_COUNT, ACADEMY_LESSONS } from './academy-lessons';
 import { academyPracticeArea, type PracticeArea } from './academy-practice';
 import { k473CreateSequence } from './academy-sequence-run';
@@ -52,12 +51,12 @@ let listenTicket = 0;
 async function academyListen(): Promise<boolean | null> {
   const mine = ++listenTicket;
   academyMicActive = true;
-  if (!microphone.running) await tunerStart();
+  if (!microphoneStatus.running) await tunerStart();
   // A failed start closes the microphone, which also clears the listening flag: that is a failure
   // to report, not a stop.
   if (mine !== listenTicket) return null;
-  academyMicActive = microphone.running;
-  return microphone.running;
+  academyMicActive = microphoneStatus.running;
+  return microphoneStatus.running;
 }
 
 /** True while one of the Academy's checks listens; the workshops then leave the microphone alone. */
@@ -68,7 +67,7 @@ function academyMicOff(): void {
   listenTicket++;
   if (!academyMicActive) return;
   academyMicActive = false;
-  if (microphone.running || microphone.starting) tunerStop(true);
+  if (microphoneStatus.running || microphoneStatus.starting) tunerStop(true);
 }
 
 export function academyHearPitch(hz: number): void {
@@ -192,9 +191,9 @@ export function academySetup(): void {
   byId('academyConfirm')?.addEventListener('click', () => void academyComplete(false));
   byId('academyRestart')?.addEventListener('click', academyRestart);
   (window as Window & { k473CreateSequence?: typeof k473CreateSequence }).k473CreateSequence = k473CreateSequence;
-  pitchListeners.register('academyHearPitch', academyHearPitch);
+  listenToPitches('academyHearPitch', academyHearPitch);
   // Whoever closes the microphone ends the Academy's listening too.
-  microphoneReleased.add(() => {
+  onMicrophoneReleased(() => {
     academyMicActive = false;
     practice.released?.();
   });

@@ -4,11 +4,10 @@
 import './chord-listening.css';
 import { el, fill } from '../core/dom';
 import { registerStop, type StopSlot } from '../core/workspace-hooks';
-import { check, type NamedVoicing, type VoicingVerdict } from '../tuner/chord-inspector';
-import { MIC_TEXTS } from '../tuner/microphone';
-import { addChordFrameSink, microphone } from '../tuner/tuner-state';
-import type { StringReading } from '../tuner/voicing-check';
-import type { Tone } from './tone-line';
+import { check, type NamedVoicing, type VoicingVerdict } from '../audio/chord-inspector';
+import { addChordFrameSink, MIC_TEXTS, microphoneStatus } from '../tuner/public';
+import type { StringReading } from '../audio/voicing-check';
+import type { Tone } from '../core/tone-line';
 import { hearing, listenWith, micButtons, micOwner, releaseMic } from './workshop-microphone';
 
 export const CHORD_READINGS_NEEDED = 3;
@@ -129,10 +128,10 @@ export function createChordListener(parts: ChordListenerParts): ChordListener {
         asking: MIC_TEXTS.asking,
         // Refusal and missing devices read as the tuner says them.
         get failed() {
-          return microphone.failure || MIC_TEXTS.unavailable;
+          return microphoneStatus.failure || MIC_TEXTS.unavailable;
         },
         get unavailable() {
-          return microphone.failure || MIC_TEXTS.unavailable;
+          return microphoneStatus.failure || MIC_TEXTS.unavailable;
         },
         active: LISTEN_TEXTS.active,
         warn: 'warn',

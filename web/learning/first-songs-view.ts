@@ -7,8 +7,7 @@ import { browserTimers, type Loop } from '../audio/scheduler';
 import { createGuitarNote } from '../audio/strokes';
 import { playTimeline } from '../audio/timeline';
 import { prepareVoices } from '../audio/voice-prep';
-import { loadProgression } from '../composer/actions';
-import { prog } from '../composer/state';
+import { composerProgression, composerStatus, loadProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { showWorkspace } from '../core/navigation';
@@ -232,7 +231,7 @@ function changeTempo(field: HTMLInputElement): void {
 
 function sendToComposer(): void {
   const song = k499CurrentSong();
-  if (prog.length > 0 && !confirmAction(
+  if (composerProgression().length > 0 && !confirmAction(
     `Remplacer la progression actuelle de Composer par « ${song.name} » ? Enregistre-la auparavant si tu souhaites la garder.`,
   )) return;
   k499SongStop(true);
@@ -241,8 +240,7 @@ function sendToComposer(): void {
   loadProgression({ tonic: soundingTonic(song), mode: song.mode, entries: composerEntries(song), tempo: record.tempo });
   showWorkspace('studio');
   // The title is read in English, the sentence around it in French.
-  const saved = byId('saveStatus');
-  if (saved) fill(saved, ['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
+  composerStatus(['✓ ', inEnglish(song.name), ` importé : hauteur réelle et capo ${song.capo} conservés.${isTernary(song)
     ? ' Les accords durent 4 pulsations par mesure ; Composer ne reproduit pas ici les subdivisions ternaires du 12/8.'
     : ''}`]);
 }

@@ -1,6 +1,6 @@
 // The jam workshop: the four-bar backing in La mineur, the stored preferences and take, the rules that
 // place notes in time, hear the microphone, and turn a take into a Tab Lab riff. Pure.
-import { tab26Clean, tab26StepClean, type Riff, TAB26_ALLOWED_BEATS } from '../tablab/tab-model';
+import { tab26Clean, tab26StepClean, type Riff, TAB26_ALLOWED_BEATS } from '../theory/tab-model';
 import { tunerMidi } from '../theory/pitch-names';
 import { mod } from '../theory/pitch';
 import { k486Notes } from './pentatonic-model';

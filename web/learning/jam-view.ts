@@ -5,15 +5,12 @@ import { fileDownload } from '../core/file-download';
 import { byId, confirmAction, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { tab26ApplyRiff, tab26Show } from '../tablab/tab-editor';
-import { tab26RiffFileText } from '../tablab/tab-files';
-import { tab26Stop } from '../tablab/tab-player';
-import { tab26MarkEdited, tab26ReplaceRiff, tab26Status, tab26Store } from '../tablab/tab-state';
+import { openRiff, tab26RiffFileText } from '../tablab/public';
 import { chordName } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/pitch-listeners';
+import { listenToPitches } from '../tuner/public';
 import { bindJamBacking, jamElapsed, jamRunning, jamTiming, k487StartBacking, k487StopBacking } from './jam-backing';
 import {
   K487_BPMS, K487_CHORDS, K487_INPUTS, K487_KEY, K487_PENTATONIC, K487_ROUNDS, K487_TOUCH_MUTE_MS, k487ChordOfBar,
@@ -21,7 +18,7 @@ import {
   k487Role, k487Targets, type K487Chord, type K487Prefs, type K487Record,
 } from './jam-model';
 import { K486_SHAPES, k486Notes } from './pentatonic-model';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { k485DrawNeck, WORKSHOP_NECK_17 } from './workshop-neck';
@@ -236,14 +233,7 @@ function toTab(): void {
   }
   if (!confirmAction('Ouvrir cette improvisation dans Tab Lab ? Le riff actuellement ouvert sera remplacé. Enregistre-le avant si tu veux le conserver.')) return;
   k487Stop();
-  tab26Stop(false);
-  tab26ReplaceRiff(riff);
-  tab26ApplyRiff();
-  // Not in the library yet: replacing it later asks first.
-  tab26MarkEdited();
-  const kept = tab26Store();
-  tab26Show();
-  tab26Status(kept ? IMPORTED : `${IMPORTED} Stockage saturé : exporte ton riff JSON.`);
+  openRiff(riff, IMPORTED);
 }
 
 function exportTake(): void {
@@ -333,7 +323,7 @@ export function k487Setup(): void {
   byId('k487Clear')!.addEventListener('click', clearTake);
   byId('k487ToTab')!.addEventListener('click', toTab);
   byId('k487Export')!.addEventListener('click', exportTake);
-  pitchListeners.register('k487HearPitch', k487HearPitch);
+  listenToPitches('k487HearPitch', k487HearPitch);
   stopWhenLeft('jamWorkshop', k487Stop);
   notationRedraw.add(() => {
     if (shown()) k487Render();

@@ -1,7 +1,7 @@
 // The lessons' part of the boot: controls, the two necks, the workspace's entry refresh and the
 // reference's link to the scale topic.
 import './learn.css';
-import { changeMode, changeTonic } from '../composer/actions';
+import { changeMode, changeTonic } from '../composer/public';
 import { byId } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';

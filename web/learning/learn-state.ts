@@ -1,6 +1,6 @@
 // The learn workspace's place for this visit: lesson, topic, group filter and search (never stored).
 import type { Chord } from '../theory/chords';
-import { LESSONS, LESSON_COUNT, type GroupFilter } from './lessons';
+import { LESSONS, LESSON_COUNT, type GroupFilter } from '../theory/lessons';
 
 export type LearnTopic = 'chords' | 'scales';
 

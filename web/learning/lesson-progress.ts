@@ -1,7 +1,7 @@
 // Per-lesson marks kept in local storage, in the order they were earned: the quiz's mastered
 // lessons, and the lessons whose chord was verified through the microphone.
 import { readStored, registerCleaner, writeStored } from '../core/storage';
-import { LESSON_COUNT } from './lessons';
+import { LESSON_COUNT } from '../theory/lessons';
 
 export const LEARN_PROGRESS_KEY = 'vonka.learn.progress';
 export const LEARN_MIC_KEY = 'vonka.learn.micVerified';

@@ -1,6 +1,6 @@
 // The chords topic: catalogue, lesson detail with its positions and neck, the quiz and the progress.
 import { playChord } from '../audio/chord-preview';
-import { addChord } from '../composer/actions';
+import { addChord } from '../composer/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { showWorkspace, smoothBehavior } from '../core/navigation';
@@ -14,14 +14,14 @@ import { positionDescription } from '../theory/position-description';
 import { noteOfChord } from '../theory/tone-spelling';
 import { changePosition, currentPosition, getPositionIndex } from '../theory/positions';
 import { voicingOptions } from '../theory/voicings';
-import type { NamedVoicing } from '../tuner/chord-inspector';
+import type { NamedVoicing } from '../audio/chord-inspector';
 import { createChordListener, type ChordListener, type ChordListenerParts } from './chord-listening';
 import { lessonDone, lessonMicVerified, markMastered, markMicVerified, masteredCount } from './lesson-progress';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import {
   catalogCountText, filterLessons, GROUP_FILTERS, GROUP_NAMES, LESSON_COUNT, LESSONS, quizChoices, quizInfo, scoreText,
   stringsText,
-} from './lessons';
+} from '../theory/lessons';
 import { currentLesson, learn, setLessonIndex } from './learn-state';
 
 /** Where the drill and the songwriter plug in; each button stays hidden until its link is there. */

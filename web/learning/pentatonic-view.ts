@@ -14,7 +14,7 @@ import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi, k484ScheduleMidi } from '../views/neck-player';
 import { k484LeftHanded } from '../theory/neck-state';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/pitch-listeners';
+import { listenToPitches } from '../tuner/public';
 import { tunerMidi } from '../theory/pitch-names';
 import { clickBlip } from './click-blip';
 import {
@@ -22,7 +22,7 @@ import {
   K486_TOUCH_MUTE_MS, k486Advance, k486Clean, k486Defaults, k486Hear, k486NewRun, k486Next, k486Notes, k486Order,
   k486Practised, k486Touch, type K486Direction, type K486Record,
 } from './pentatonic-model';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import { positionMidi, type K485Position } from './workshop-model';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
 import { k485DrawNeck, WORKSHOP_NECK_17, workshopX } from './workshop-neck';
@@ -348,7 +348,7 @@ export function k486Setup(): void {
     say('Microphone arrêté.');
   });
   byId('k486Restart')!.addEventListener('click', () => restart('Recommence à la première note de cette position.'));
-  pitchListeners.register('k486HearPitch', k486HearPitch);
+  listenToPitches('k486HearPitch', k486HearPitch);
   stopWhenLeft('pentatonicWorkshop', k486StopAll);
   notationRedraw.add(() => {
     if (shown()) k486Render();

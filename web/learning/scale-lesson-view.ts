@@ -1,5 +1,5 @@
 // The scales topic: the composer's key itself, its notes, a word on its colour and its neck.
-import { changeMode, changeTonic, playScale } from '../composer/actions';
+import { changeMode, changeTonic, playScale } from '../composer/public';
 import { C, type Mode } from '../core/config';
 import { byId, el, fill } from '../core/dom';
 import { showWorkspace } from '../core/navigation';

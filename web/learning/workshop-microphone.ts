@@ -2,9 +2,9 @@
 // start while permission is being asked ends that start; a workshop closes the microphone only when
 // it held it, and only one exercise listens at a time.
 import { byId } from '../core/dom';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { microphoneStatus, onMicrophoneReleased, tunerStart, tunerStop } from '../tuner/public';
 import { academyListening } from './academy-view';
-import type { Tone } from './tone-line';
+import type { Tone } from '../core/tone-line';
 
 export interface MicOwner {
   ticket: number;
@@ -29,7 +29,7 @@ export function micButtons(owner: MicOwner): void {
 export function micOwner(startId: string, stopId: string): MicOwner {
   const owner: MicOwner = { ticket: 0, active: false, listening: false, startId, stopId };
   owners.add(owner);
-  microphoneReleased.add(() => {
+  onMicrophoneReleased(() => {
     if (!owner.active) return;
     owner.active = false;
     owner.listening = false;
@@ -49,7 +49,7 @@ export function releaseMic(owner: MicOwner): boolean {
   const held = owner.active;
   owner.active = false;
   owner.listening = false;
-  if (held && (microphone.running || microphone.starting)) tunerStop(false);
+  if (held && (microphoneStatus.running || microphoneStatus.starting)) tunerStop(false);
   micButtons(owner);
   return held;
 }
@@ -64,7 +64,7 @@ export async function claimMic(owner: MicOwner, stillWanted: () => boolean): Pro
   const mine = ++owner.ticket;
   owner.active = true;
   try {
-    if (!microphone.running) await tunerStart();
+    if (!microphoneStatus.running) await tunerStart();
   } catch {
     if (mine === owner.ticket) releaseMic(owner);
     return 'failed';
@@ -74,7 +74,7 @@ export async function claimMic(owner: MicOwner, stillWanted: () => boolean): Pro
     releaseMic(owner);
     return 'abandoned';
   }
-  if (!microphone.running) {
+  if (!microphoneStatus.running) {
     owner.active = false;
     return 'unavailable';
   }
@@ -116,4 +116,4 @@ export async function listenWith(
 }
 
 /** A pitch reaches a workshop only while it listens and the microphone runs. */
-export const hearing = (owner: MicOwner): boolean => owner.listening && microphone.running;
+export const hearing = (owner: MicOwner): boolean => owner.listening && microphoneStatus.running;

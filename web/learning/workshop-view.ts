@@ -7,10 +7,10 @@ import { names } from '../theory/names';
 import { k484NoteLabel, noteSign } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
 import { mod } from '../theory/pitch';
-import { pitchListeners } from '../tuner/pitch-listeners';
+import { listenToPitches } from '../tuner/public';
 import { tunerHz, tunerMidi } from '../theory/pitch-names';
 import { hearing, listenWith, micButtons, micOwner, releaseMic, type MicTexts } from './workshop-microphone';
-import { toneLine } from './tone-line';
+import { toneLine } from '../core/tone-line';
 import { stopWhenLeft, workshopShown } from './workshop-panels';
 import { k485DrawNeck } from './workshop-neck';
 import {
@@ -241,7 +241,7 @@ export function k485Setup(): void {
     k485Render();
     say('Nouvelle gamme : suis les notes dorées dans l’ordre.');
   });
-  pitchListeners.register('k485HearPitch', k485HearPitch);
+  listenToPitches('k485HearPitch', k485HearPitch);
   stopWhenLeft('workshopMicrophone', () => void k485StopMic());
   notationRedraw.add(() => {
     if (workshopShown('lab')) k485Render();

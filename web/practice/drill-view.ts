@@ -1,6 +1,6 @@
 // The chord-change drill panel: two lesson chords, a count-in, the chord to play each bar and the
 // successes the user declares.
-import { LESSONS } from '../learning/lessons';
+import { LESSONS } from '../theory/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { drawWhenShown } from '../core/shown-draws';

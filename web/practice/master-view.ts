@@ -3,8 +3,8 @@ import './master.css';
 import { playChord } from '../audio/chord-preview';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { prog } from '../composer/state';
-import { LESSONS } from '../learning/lessons';
+import { composerProgression } from '../composer/public';
+import { LESSONS } from '../theory/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { setMarkup } from '../core/markup';
@@ -74,7 +74,7 @@ function renderCounters(): void {
 function pickingChord(): Chord {
   const index = Number(selectValue('master24Chord'));
   if (index >= 0 && LESSONS[index]) return LESSONS[index];
-  const first = k34FirstChord(prog);
+  const first = k34FirstChord(composerProgression());
   return first && 'root' in first ? { root: first.root, quality: first.quality } : LESSONS[0];
 }
 

@@ -1,8 +1,8 @@
 // The practice center: setup, the entry from other workspaces, the navigation stops and the export.
 import './practice.css';
 import { fileDownload } from '../core/file-download';
-import { lessonDone } from '../learning/lesson-progress';
-import { LESSONS } from '../learning/lessons';
+import { lessonDone } from '../learning/public';
+import { LESSONS } from '../theory/lessons';
 import { byId, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { registerEntry, registerStop } from '../core/workspace-hooks';

@@ -1,5 +1,6 @@
 // The tap test: four count-in clicks then sixteen beats on the coach's audio clock, each tap judged
 // against its beat. Clock, click and timers are injected so tests run it on a fake clock.
+import { countUpTo } from '../core/coerce';
 import { startLoop, type Loop, type Timers } from '../audio/scheduler';
 
 export const K23_RHYTHM_KEY = 'vonka23.rhythm.v1';
@@ -21,17 +22,13 @@ export interface RhythmRecord {
 export const rhythmZero = (): RhythmRecord => ({ sessions: 0, best: 0, last: 0, lastHits: 0 });
 
 /** A safe integer within 0..high, else 0 (the trainers' stored counters). */
-export function k23Count(value: unknown, high: number): number {
-  return Number.isSafeInteger(value) && (value as number) >= 0 && (value as number) <= high ? (value as number) : 0;
-}
-
 export function cleanRhythmRecord(raw: unknown): RhythmRecord {
   const r = (raw && typeof raw === 'object' ? raw : {}) as Record<string, unknown>;
   return {
-    sessions: k23Count(r.sessions, 100000),
-    best: k23Count(r.best, 100),
-    last: k23Count(r.last, 100),
-    lastHits: k23Count(r.lastHits, K23_BEATS),
+    sessions: countUpTo(r.sessions, 100000),
+    best: countUpTo(r.best, 100),
+    last: countUpTo(r.last, 100),
+    lastHits: countUpTo(r.lastHits, K23_BEATS),
   };
 }
 

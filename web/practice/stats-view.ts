@@ -1,6 +1,6 @@
 // The progress panel and the drill records.
-import { masteredCount } from '../learning/lesson-progress';
-import { LESSON_COUNT } from '../learning/lessons';
+import { masteredCount } from '../learning/public';
+import { LESSON_COUNT } from '../theory/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { practiceData } from './practice-store';
 import { historyLines, NO_HISTORY, practiceStats } from './practice-stats';

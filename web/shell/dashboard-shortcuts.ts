@@ -4,7 +4,7 @@ import { defaultBeats } from '../composer/controls';
 import { labRecognize } from '../lab/chord-recognition';
 import { labState } from '../lab/lab-store';
 import { lessonLinks, openLesson } from '../learning/lesson-view';
-import { LESSONS } from '../learning/lessons';
+import { LESSONS } from '../theory/lessons';
 import { drillNames } from '../practice/drill-view';
 import { songwriter } from '../songwriting/songwriter-state';
 import { swPersist, swRender, swStatus } from '../songwriting/songwriter-view';

@@ -5,7 +5,7 @@ import { backupStatus, finishPendingRestore } from '../composer/backup-actions';
 import { wireProjectFiles } from '../composer/project-files';
 import { labState } from '../lab/lab-store';
 import { masteredCount } from '../learning/lesson-progress';
-import { LESSON_COUNT } from '../learning/lessons';
+import { LESSON_COUNT } from '../theory/lessons';
 import { practiceStats } from '../practice/practice-stats';
 import { practiceData } from '../practice/practice-store';
 import { continueTarget } from './continue-target';

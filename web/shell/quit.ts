@@ -1,10 +1,13 @@
-// The quit action: stop the sound, ask the launcher to end, and say so.
+// The quit action: stop the sound and the microphone, ask the launcher to end, and say so.
 import { stop } from '../audio/players';
 import { byId, el, statusLine } from '../core/dom';
+import { runEveryStop } from '../core/workspace-hooks';
 
 const saveStatus = statusLine('saveStatus');
 
 export async function quitApplication(): Promise<void> {
+  // Every workspace is left at once: its players, timers and the microphone stop, whichever is shown.
+  runEveryStop();
   stop();
   try {
     await fetch('/quitter', { method: 'POST' });

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { emptySongSections } from '../composer/song-model';
+import { emptySongSections } from '../theory/song-model';
 import { setNotation } from '../theory/notation';
 import { loadShippedConfig } from '../theory/config-fixture';
 import type { TimedEntry } from '../theory/timed';

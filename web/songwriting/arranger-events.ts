@@ -3,7 +3,7 @@
 import { REST_MARK, rhythmStyle } from '../audio/rhythm-styles';
 import { k33IsRest, type ChordOrRest } from '../theory/chords';
 import { k33SpanEntries } from '../theory/timed';
-import type { TabStep } from '../tablab/tab-model';
+import type { TabStep } from '../theory/tab-model';
 import { arr32SectionBeats, type Arr32Project, type Arr32Section } from './arranger-model';
 
 export type Arr32EventKind = 'guitar' | 'bass' | 'kick' | 'snare' | 'hat' | 'solo';

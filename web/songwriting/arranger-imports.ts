@@ -1,6 +1,6 @@
 // Building a new timeline from the composer's progression, the composer's song or the songwriter.
 // The sources are only read; each import replaces the whole timeline and keeps the two volumes.
-import { SONG_LABELS, songEffectiveChords, songType, type SongKey, type SongSections } from '../composer/song-model';
+import { SONG_LABELS, songEffectiveChords, songType, type SongKey, type SongSections } from '../theory/song-model';
 import type { TimedEntry } from '../theory/timed';
 import { arr32NewSection, arr32Number, ARR32_MAX_SECTIONS, ARR32_TITLE_MAX, type Arr32Project, type Arr32Section } from './arranger-model';
 import { SW_TYPES, type SwSong } from './songwriter-record';

@@ -2,7 +2,7 @@
 // instruments and an optional solo copied from a riff. Pure rules: cleaning, lengths and texts.
 import { k33ValidEntry } from '../theory/chords';
 import { k33Chord, k33Display, k33Total, type TimedEntry } from '../theory/timed';
-import { tab26StepClean, TAB26_MAX_STEPS, type TabStep } from '../tablab/tab-model';
+import { tab26StepClean, TAB26_MAX_STEPS, type TabStep } from '../theory/tab-model';
 import { isRecord } from '../core/coerce';
 import { isSwType, SW_TYPES, type SwType } from './songwriter-record';
 

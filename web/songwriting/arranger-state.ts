@@ -1,6 +1,6 @@
 // The page's one arranger project, its selection, its stored record and its place in project files.
 import { backupFlush } from '../core/hooks';
-import { registerProjectPart } from '../composer/project-parts';
+import { registerProjectPart } from '../composer/public';
 import { readStored, registerCleaner, StorageRefusedError, writeStored } from '../core/storage';
 import { arr32Clean, arr32Demo, ARR32_KEY, type Arr32Project } from './arranger-model';
 

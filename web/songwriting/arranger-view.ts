@@ -3,14 +3,13 @@
 import './arranger.css';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { playbackSettings } from '../audio/playback-settings';
-import { songPlan, songSections, songTitle } from '../composer/song-state';
-import { composerKeyChanged, prog } from '../composer/state';
+import { composerProgression, composerSong, onComposerKeyChange } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { mode, tonic } from '../theory/key-state';
-import { tab26Library, tab26Riff } from '../tablab/tab-state';
+import { tabLibrary, tabRiff } from '../tablab/public';
 import { arr32Card, arr32CardHeading, type Arr32CardActions, type Arr32RiffChoice } from './arranger-cards';
 import { arr32ParseChords, arr32RetypeChords } from './arranger-chord-field';
 import {
@@ -103,7 +102,7 @@ function renderOverview(): void {
 function riffChoices(): Arr32RiffChoice[] {
   return [
     { value: 'current', label: 'Solo actuel de Tab Lab' },
-    ...tab26Library.map((entry, i) => ({ value: String(i), label: (entry.riff.name ? `★ ${entry.riff.name}` : `Riff ${i + 1}`).slice(0, 45) })),
+    ...tabLibrary().map((entry, i) => ({ value: String(i), label: (entry.riff.name ? `★ ${entry.riff.name}` : `Riff ${i + 1}`).slice(0, 45) })),
   ];
 }
 
@@ -198,7 +197,7 @@ const cardActions: Arr32CardActions = {
   },
   insertSolo(index, source) {
     const section = arr32Project.sections[index];
-    const riff = source === 'current' ? tab26Riff : tab26Library[Number(source)]?.riff;
+    const riff = source === 'current' ? tabRiff() : tabLibrary()[Number(source)]?.riff;
     const solo = riff ? arr32CleanSolo(riff) : null;
     if (!section || !solo) return status('La tablature sélectionnée est vide : crée ou ouvre un riff contenant des notes dans Tab Lab.');
     arr32Halt();
@@ -211,14 +210,17 @@ const cardActions: Arr32CardActions = {
 
 function addSection(): void {
   arr32Halt();
-  const added = arr32AddSection(arr32Project, arr32StarterChords(prog, tonic, mode));
+  const added = arr32AddSection(arr32Project, arr32StarterChords(composerProgression(), tonic, mode));
   if (added === null) return status(ARR32_FULL);
   changed(added);
 }
 
 const SOURCES: Record<Arr32Source, () => Arr32Imported> = {
-  composer: () => arr32FromProgression(prog, songTitle),
-  song: () => arr32FromSong(songSections, songPlan, songTitle),
+  composer: () => arr32FromProgression(composerProgression(), composerSong().title),
+  song: () => {
+    const { sections, plan, title } = composerSong();
+    return arr32FromSong(sections, plan, title);
+  },
   songwriter: () => arr32FromSongwriter(songwriter),
 };
 
@@ -293,7 +295,7 @@ export function arr32Setup(): void {
   rhythmSettingsChanged.add(arr32Halt);
   notationRedraw.add(arr32Render);
   // Chord names follow the key's sharps or flats.
-  composerKeyChanged.add(arr32Render);
+  onComposerKeyChange(arr32Render);
   arr32Render();
   arr32Save();
 }

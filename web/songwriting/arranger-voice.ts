@@ -7,7 +7,7 @@ import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
 import { guitarStroke } from '../audio/strokes';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, tab27PriorFret } from '../tablab/tab-model';
+import { tab26NoteMidi, tab27PriorFret } from '../theory/tab-model';
 import type { Arr32Event } from './arranger-events';
 import { clamp } from '../core/numbers';
 import { frenchError } from '../core/error-words';
@@ -80,7 +80,9 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
-  filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 7200, start);
+  // A plain value: the filter only hears silence before the start, and a pending event would make it
+  // work out its coefficients sample by sample.
+  filter.frequency.value = LOWPASS[instrument] ?? 7200;
 
   const gain = ctx.createGain();
   gain.gain.setValueAtTime(SILENT, start);

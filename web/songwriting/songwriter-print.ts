@@ -1,18 +1,9 @@
 // Printing the song sheet with its chord diagrams: the page's print sheet holds it, and the print
 // style shows only that sheet, through the host when it prints, else the browser's dialog.
 import { hostMethod, hostPrint } from '../core/host-bridge';
-import { byId, el } from '../core/dom';
+import { printSheet } from '../core/print-sheet';
 import { songwriter } from './songwriter-state';
 import { swComposePreview } from './songwriter-sheet';
-
-/** The page-level print sheet, made on first use so that any workspace can print through it. */
-export function printSheet(): HTMLElement {
-  const existing = byId('printSheet');
-  if (existing) return existing;
-  const sheet = el('div', { attrs: { id: 'printSheet', 'aria-hidden': 'true' } });
-  document.body.append(sheet);
-  return sheet;
-}
 
 /** Fills the print sheet and prints; the advice is shown first, as the browser's dialog blocks the page. */
 export function swPrint(report: (message: string) => void): void {

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { emptySongSections, type SongKey } from '../composer/song-model';
+import { emptySongSections, type SongKey } from '../theory/song-model';
 import { loadShippedConfig } from '../theory/config-fixture';
 import type { Chord } from '../theory/chords';
 import { swChordFromLabel } from './songwriter-labels';

@@ -2,7 +2,7 @@
 // imported as sections, and the play queue. Each works on the song it is given.
 import type { Chord } from '../theory/chords';
 import type { TimedEntry } from '../theory/timed';
-import { SONG_KEYS, SONG_LABELS, songEffectiveChords, songType, type SongKey, type SongSections } from '../composer/song-model';
+import { SONG_KEYS, SONG_LABELS, songEffectiveChords, songType, type SongKey, type SongSections } from '../theory/song-model';
 import {
   swCleanChords, swCreate, SW_DEFAULT_TITLE, SW_MAX_SECTIONS, SW_TITLE_MAX, type SwSection, type SwSong, type SwType,
 } from './songwriter-record';

@@ -1,7 +1,6 @@
 // The page's one song, its stored record and its place in project files and backups.
 import { backupFlush } from '../core/hooks';
-import { registerProjectPart } from '../composer/project-parts';
-import { songPlan } from '../composer/song-state';
+import { composerSong, registerProjectPart } from '../composer/public';
 import { registerCleaner, StorageRefusedError, writeStored } from '../core/storage';
 import { isRecord } from '../core/coerce';
 import { swClean, swDefaultSong, type SwSong } from './songwriter-record';
@@ -39,7 +38,7 @@ export function swPersist(): boolean {
  */
 export function swRestore(record: unknown, oldSections?: unknown, oldTitle?: unknown): boolean {
   if (isRecord(record) && Array.isArray(record.sections)) songwriter = swClean(record);
-  else if (isRecord(oldSections)) songwriter = swFromComposerSong(oldSections, songPlan, oldTitle);
+  else if (isRecord(oldSections)) songwriter = swFromComposerSong(oldSections, composerSong().plan, oldTitle);
   else songwriter = swDefaultSong();
   const saved = swPersist();
   rebuild();

@@ -5,9 +5,7 @@ import { registerExportSource } from '../audio/export-sources';
 import { stop } from '../audio/players';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transportHooks } from '../audio/transport';
-import { saveJSON } from '../composer/project-actions';
-import { songPlan, songSections } from '../composer/song-state';
-import { composerKeyChanged, prog } from '../composer/state';
+import { chooseProjectFile, composerProgression, composerSong, onComposerKeyChange, saveJSON } from '../composer/public';
 import { C } from '../core/config';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { hostPresent } from '../core/host-bridge';
@@ -90,8 +88,8 @@ function removeSection(section: SwSection): void {
 }
 
 function studioChords(section: SwSection): void {
-  if (prog.length === 0) return swStatus('Crée d’abord une progression dans Composer.');
-  section.chords = swCleanChords(prog);
+  if (composerProgression().length === 0) return swStatus('Crée d’abord une progression dans Composer.');
+  section.chords = swCleanChords(composerProgression());
   commit('Les accords du Studio ont été copiés dans cette section.');
 }
 
@@ -184,7 +182,8 @@ function addExample(): void {
 }
 
 function importComposer(): void {
-  const count = swImportComposer(songwriter, songSections, songPlan);
+  const { sections, plan } = composerSong();
+  const count = swImportComposer(songwriter, sections, plan);
   if (count === 0) return swStatus('Aucune section enregistrée dans Composer.');
   commit(`${count} passage(s) importé(s) dans l’ordre depuis Composer. Les différents couplets sont conservés.`);
 }
@@ -234,7 +233,7 @@ export function swInitialize(): void {
   byId('swSeed')?.addEventListener('click', addExample);
   byId('swImportLegacy')?.addEventListener('click', importComposer);
   byId('swSave')?.addEventListener('click', saveProject);
-  byId('swOpen')?.addEventListener('click', () => byId('loadJson')?.click());
+  byId('swOpen')?.addEventListener('click', chooseProjectFile);
   chordProSetup(swStatus);
   byId('swPlay')?.addEventListener('click', play);
   byId('swStop')?.addEventListener('click', () => {
@@ -246,7 +245,7 @@ export function swInitialize(): void {
   transportHooks.message.add((message) => requesting && swStatus(message));
   connectSongwriterView(swStatus, swRender);
   notationRedraw.add(swRender);
-  composerKeyChanged.add(swRender);
+  onComposerKeyChange(swRender);
   capoRedraw.add(swPreview);
   registerEnter('writer', swPreview);
   swRestore(readStored<unknown>(SW_KEY, (raw) => raw, undefined));

@@ -5,7 +5,7 @@ import { recordingContext } from '../audio/recording-context';
 import { setCapo } from '../theory/capo';
 import { tab26RiffMidi } from './riff-midi';
 import { TAB26_PRESETS, tab26PresetRiff } from './tab-library-starters';
-import { tab26EmptyStep, type Riff, type Tech } from './tab-model';
+import { tab26EmptyStep, type Riff, type Tech } from '../theory/tab-model';
 import { tab27PlayNote } from './tab-note-voice';
 import { tab26PassPlan } from './tab-player-plan';
 

@@ -4,7 +4,7 @@ import { GUITAR_PROGRAMS } from '../audio/backing-midi';
 import { isInstrument } from '../audio/instruments';
 import { bendSteps, type MidiBend, type MidiNote, type MidiSong } from '../audio/midi-song';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, tab27ValidTech, type Riff } from './tab-model';
+import { tab26NoteMidi, tab27ValidTech, type Riff } from '../theory/tab-model';
 import { tab27BendPoints, tab27NotePeak, tab27NoteSeconds, type Expression } from './tab-note-voice';
 import { TAB26_NOTE_VOLUME, tab26PassPlan } from './tab-player-plan';
 

@@ -6,7 +6,7 @@ import { seeded, soloSettings } from './solo-fixture';
 import { tab28ParseChords } from './solo-chords';
 import { lowestPitch, tab27BuildSolo, tab28RebuildBar, tab29NewMotif, tab29Pick, type Candidate } from './solo-generator';
 import { TAB27_SCALES, type FretZone, type SoloArc, type SoloStyle } from './solo-tables';
-import { TAB26_OPEN_MIDI, type TabStep } from './tab-model';
+import { TAB26_OPEN_MIDI, type TabStep } from '../theory/tab-model';
 
 beforeAll(() => {
   loadShippedConfig();

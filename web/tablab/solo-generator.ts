@@ -5,7 +5,7 @@ import { k33FindChord, type TimedEntry } from '../theory/timed';
 import {
   tab301FretArea, tab30Energy, tab30ReshapePattern, tab30ShouldRest, tab30StepDynamics, type FretArea, type Rng,
 } from './solo-arc';
-import { TAB26_OPEN_MIDI, tab26EmptyStep, type TabStep } from './tab-model';
+import { TAB26_OPEN_MIDI, tab26EmptyStep, type TabStep } from '../theory/tab-model';
 import {
   TAB27_SCALES, TAB28_STYLES, TAB29_CONTOURS, TAB29_RHYTHMS, type FretZone, type SoloArc, type SoloLevel, type SoloScale,
   type SoloStyle,

@@ -1,5 +1,5 @@
 // What a riff's notes look like to the hand: the statistics line and the frets used, bar by bar.
-import { TAB26_OPEN_MIDI, type TabStep } from './tab-model';
+import { TAB26_OPEN_MIDI, type TabStep } from '../theory/tab-model';
 
 export function tab28StatsLine(steps: readonly TabStep[]): string {
   const pitches = steps.flatMap((step) => {

@@ -7,7 +7,7 @@ import {
   type BarSelection,
 } from './solo-variants';
 import { tab31Edit } from './tab-editor';
-import type { TabStep } from './tab-model';
+import type { TabStep } from '../theory/tab-model';
 import { tab26Stop } from './tab-player';
 import { tab26LinkBounds, tab26PlayRiff } from './tab-player-view';
 import { tab26GridRedrawn, tab26Riff, tab31SnapshotMoved } from './tab-state';

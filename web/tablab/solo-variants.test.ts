@@ -4,7 +4,7 @@ import { tab28ParseChords } from './solo-chords';
 import { seeded, soloSettings } from './solo-fixture';
 import { tab27BuildSolo } from './solo-generator';
 import { tab31BuildVariants, tab31SelectedSteps, tab31VariantRefusal, tab31WithVariant } from './solo-variants';
-import { tab26EmptyStep, type TabStep } from './tab-model';
+import { tab26EmptyStep, type TabStep } from '../theory/tab-model';
 
 beforeAll(() => {
   loadShippedConfig();

@@ -3,7 +3,7 @@
 import type { Rng } from './solo-arc';
 import { playedNotes, tab28BuildBar, tab29NewMotif, type SoloExpression, type SoloSettings } from './solo-generator';
 import type { SoloStyle } from './solo-tables';
-import type { TabStep } from './tab-model';
+import type { TabStep } from '../theory/tab-model';
 
 /** Bar indexes from 0, both included. */
 export interface BarSelection {

@@ -2,7 +2,7 @@
 // its arc, statistics and the frets it uses.
 import './solo-creator.css';
 import { playbackSettings } from '../audio/playback-settings';
-import { prog } from '../composer/state';
+import { composerProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { capo } from '../theory/capo';
 import { k33IsRest } from '../theory/chords';
@@ -21,7 +21,7 @@ import { tab26ApplyRiff } from './tab-editor';
 import { tab26Stop } from './tab-player';
 import { tab29SetGeneratedChords, tab29UpdateSource } from './tab-player-view';
 import { tab26MarkEdited, tab26GridRedrawn, tab26ReplaceRiff, tab26Riff, tab26Selection } from './tab-state';
-import type { Riff, TabStep } from './tab-model';
+import type { Riff, TabStep } from '../theory/tab-model';
 
 export interface SoloMeta {
   settings: SoloSettings;
@@ -45,7 +45,7 @@ const text = (id: string, value: string) => {
 const options = (entries: [string, string][]) => entries.map(([value, label]) => el('option', { text: label, attrs: { value } }));
 
 function composerTiming(): boolean {
-  return select('tab29ChordSource')?.value === 'composer' && prog.length > 0;
+  return select('tab29ChordSource')?.value === 'composer' && composerProgression().length > 0;
 }
 
 export function tab28Settings(): SoloSettings | null {
@@ -54,7 +54,7 @@ export function tab28Settings(): SoloSettings | null {
   const bars = Number(select('tab27Length')?.value);
   if (!isSoloScale(scale) || !isSoloStyle(style) || ![4, 8, 16].includes(bars)) return null;
   const useComposerTiming = composerTiming();
-  let chords: TimedEntry[] | null = useComposerTiming ? prog.map((entry) => ({ ...entry })) : tab28ParseChords(input('tab28Chords')?.value ?? '');
+  let chords: TimedEntry[] | null = useComposerTiming ? composerProgression().map((entry) => ({ ...entry })) : tab28ParseChords(input('tab28Chords')?.value ?? '');
   if (!chords) {
     status('Accords non reconnus. Exemple valide : Lam – Fa – Do – Sol, ou utilise « Depuis Composer ».');
     return null;
@@ -176,13 +176,13 @@ export function tab28RegenerateBar(): void {
 
 /** Brings the composer's chords, key and mode into the generator; `say` is the status line of the button used. */
 export function tab28ImportStudio(say = status): void {
-  const chords = prog.filter((entry) => !k33IsRest(entry));
+  const chords = composerProgression().filter((entry) => !k33IsRest(entry));
   if (!chords.length) {
     say('Aucun accord dans Composer. Crée une progression avant de l’importer.');
     return;
   }
   const field = input('tab28Chords');
-  if (field) field.value = prog.map((entry) => (k33IsRest(entry) ? 'Silence' : chordName(entry))).join(' – ').slice(0, TAB28_CHORDS_MAX);
+  if (field) field.value = composerProgression().map((entry) => (k33IsRest(entry) ? 'Silence' : chordName(entry))).join(' – ').slice(0, TAB28_CHORDS_MAX);
   const key = select('tab27Key');
   if (key) key.value = String(tonic);
   const scale = select('tab27Scale');
@@ -195,7 +195,7 @@ const backingStatus = statusLine('tab29Status');
 
 /** The accompaniment panel's import: the generator's import, told on the panel's own line. */
 export function tab29SendComposer(): void {
-  if (prog.length === 0) {
+  if (composerProgression().length === 0) {
     backingStatus('Composer ne contient pas encore de progression.');
     return;
   }

@@ -19,7 +19,7 @@ import { tab29Setup } from './tab-player-view';
 import {
   isTech, TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_NAME_MAX, TAB26_STRING_LABELS, TAB27_TECH_CODES,
   tab27TechLabel, type Tech,
-} from './tab-model';
+} from '../theory/tab-model';
 import { tab26DrawPalette } from './tab-palette';
 import { tab31Refresh, tab31Setup } from './tab-workshop';
 import {

@@ -4,7 +4,7 @@ import {
   tab31ShiftFret, type TabSelection,
 } from './tab-edits';
 import { TabHistory } from './tab-history';
-import { tab26Blank, tab26Clean, type Cell } from './tab-model';
+import { tab26Blank, tab26Clean, type Cell } from '../theory/tab-model';
 
 function selection(steps = 16, at = 0, string = 0): TabSelection {
   const riff = tab26Clean({ name: 'T', bpm: 90, steps: Array(steps).fill({}) });

@@ -3,7 +3,7 @@
 import {
   TAB26_ALLOWED_BEATS, TAB26_MAX_FRET, TAB26_MAX_STEPS, TAB27_TECHS, tab26EmptyStep, tab26StepClean,
   tab27ValidTech, type Riff, type Tech,
-} from './tab-model';
+} from '../theory/tab-model';
 
 export interface TabSelection {
   riff: Riff;

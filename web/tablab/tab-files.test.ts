@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { TAB26_INVALID, TAB26_TOO_BIG, tab26ReadRiffFile, tab26RiffFileName, tab26RiffFileText } from './tab-files';
-import { tab26Blank, tab26EmptyStep } from './tab-model';
+import { tab26Blank, tab26EmptyStep } from '../theory/tab-model';
 
 const steps = (n: number) => Array.from({ length: n }, () => tab26EmptyStep());
 const file = (over: Record<string, unknown>) =>

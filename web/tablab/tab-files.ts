@@ -1,5 +1,5 @@
 // The riff file: its name, its text, and the whole check of an opened file before anything changes.
-import { TAB26_MAX_STEPS, tab26Clean, type Riff } from './tab-model';
+import { TAB26_MAX_STEPS, tab26Clean, type Riff } from '../theory/tab-model';
 import { isRecord } from '../core/coerce';
 import { frenchError } from '../core/error-words';
 

@@ -5,7 +5,7 @@ import { byId, el, fill } from '../core/dom';
 import { tab26Riff, tab26Selection } from './tab-state';
 import {
   frenchNumber, TAB26_STRING_LABELS, tab26TotalBeats, tab27CellMark, type TabStep,
-} from './tab-model';
+} from '../theory/tab-model';
 
 export type SelectFn = (step: number, string: number) => void;
 

@@ -1,6 +1,6 @@
 // Hearing the selected column: each sounding cell through the guitar voice, on a context of its own.
 import { contextSlot } from '../audio/contexts';
-import type { Riff } from './tab-model';
+import type { Riff } from '../theory/tab-model';
 import { tab30Settings } from './solo-expression';
 import { tab27PlayNote } from './tab-note-voice';
 

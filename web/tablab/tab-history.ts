@@ -1,5 +1,5 @@
 // Undo and redo lists of riff snapshots; together they never hold more than the limit.
-import { tab26Clean, type Riff } from './tab-model';
+import { tab26Clean, type Riff } from '../theory/tab-model';
 
 export const TAB31_UNDO_LIMIT = 24;
 

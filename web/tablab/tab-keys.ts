@@ -1,6 +1,6 @@
 // What a key pressed on the grid's selected cell asks for, and how typed digits become a fret.
 // Pure: the clock is passed in, so the two-digit delay is tested without waiting.
-import { TAB26_MAX_FRET, type Tech } from './tab-model';
+import { TAB26_MAX_FRET, type Tech } from '../theory/tab-model';
 
 /** A second digit typed within this many milliseconds joins the first (1 then 2 gives 12). */
 export const TAB26_DIGIT_DELAY_MS = 900;

@@ -1,5 +1,5 @@
 // The three starter riffs: sixteen half-beat steps, one note at most per step.
-import { tab26Blank, tab26EmptyStep, type Riff } from './tab-model';
+import { tab26Blank, tab26EmptyStep, type Riff } from '../theory/tab-model';
 
 type Note = [string: number, fret: number] | null;
 

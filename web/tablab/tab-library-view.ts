@@ -7,7 +7,7 @@ import {
 } from './tab-library';
 import { TAB26_PRESETS, tab26HasNotes, tab26PresetRiff } from './tab-library-starters';
 import { tab26Stop } from './tab-player';
-import type { LibraryEntry } from './tab-model';
+import type { LibraryEntry } from '../theory/tab-model';
 import {
   TAB26_LIBRARY_KEY, tab26ConfirmReplace, tab26Library, tab26MarkKept, tab26ReplaceRiff, tab26Riff, tab26Status, tab26Store,
 } from './tab-state';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { tab26LibraryOrder, tab26NewEntry, tab26RiffCount, tab26SavedLabel } from './tab-library';
 import { tab26PresetRiff } from './tab-library-starters';
-import { tab26Blank, type LibraryEntry } from './tab-model';
+import { tab26Blank, type LibraryEntry } from '../theory/tab-model';
 
 const now = new Date('2026-05-06T07:08:09Z');
 const library = (n: number): LibraryEntry[] => Array.from({ length: n }, (_, i) => ({ id: String(i), saved: '', riff: tab26Blank() }));

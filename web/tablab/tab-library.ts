@@ -1,5 +1,5 @@
 // The riff library's rules: newest first, at most 40, the entry's name taken from the title field.
-import { TAB26_LIBRARY_MAX, TAB26_NAME_MAX, tab26Clean, type LibraryEntry, type Riff } from './tab-model';
+import { TAB26_LIBRARY_MAX, TAB26_NAME_MAX, tab26Clean, type LibraryEntry, type Riff } from '../theory/tab-model';
 
 export const TAB26_LIBRARY_FULL = 'Maximum 40 riffs : supprime un ancien riff ou exporte ton JSON.';
 

@@ -1,10 +1,10 @@
 // The tab player's "Au micro" practice: the tuner's microphone records each pass, the judge hears which
 // written notes came on time and in tune, and the verdict sets the next pass's tempo.
-import { judgePass, judgedTempo, JUDGE_LAG_MAX, type PassVerdict, type WrittenNote } from '../practice/pass-judge';
+import { judgePass, judgedTempo, JUDGE_LAG_MAX, type PassVerdict, type WrittenNote } from '../audio/pass-judge';
 import { capo } from '../theory/capo';
-import { heardNotes } from '../tuner/heard-notes';
-import type { SampleTap } from '../tuner/microphone';
-import { tab26NoteMidi } from './tab-model';
+import { heardNotes } from '../audio/heard-notes';
+import { type SampleTap } from '../tuner/public';
+import { tab26NoteMidi } from '../theory/tab-model';
 import type { Pass, PassListener } from './tab-player';
 
 /** Seconds between the microphone's first samples and the first pass: its level settles meanwhile. */

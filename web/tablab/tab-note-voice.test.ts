@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { recordingContext } from '../audio/recording-context';
-import { tab26EmptyStep, type Tech } from './tab-model';
+import { tab26EmptyStep, type Tech } from '../theory/tab-model';
 import { tab27PlayNote } from './tab-note-voice';
 
 /** Two steps on string 2: fret `prior` then fret `fret` with `tech`; plays the second for `seconds`. */

@@ -4,7 +4,7 @@ import { soundDestination } from '../audio/bus';
 import { guitarNoteBuffer } from '../audio/guitar';
 import { mixerState } from '../audio/mixer';
 import { capo } from '../theory/capo';
-import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from './tab-model';
+import { tab26NoteMidi, tab27PriorFret, tab27ValidTech, type TabStep } from '../theory/tab-model';
 import { clamp } from '../core/numbers';
 
 /** Emotion and vibrato amounts (0 to 100); these are the values used when no expression panel sets them. */
@@ -95,7 +95,9 @@ export function tab27PlayNote(
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
-  filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 6900, t);
+  // A plain value: the filter only hears silence before the start, and a pending event would make it
+  // work out its coefficients sample by sample.
+  filter.frequency.value = LOWPASS[instrument] ?? 6900;
 
   const peak = tab27NotePeak(step, volume);
   const linked = (tech === 'h' || tech === 'p') && tab27ValidTech(steps, index, string, tech, fret);

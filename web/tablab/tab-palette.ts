@@ -1,7 +1,7 @@
 // The fret palette under the grid: the selection line, column arrows and one button per fret.
 import { byId, el, fillKeepingFocus } from '../core/dom';
 import { selectedCell } from './tab-grid';
-import { TAB26_STRING_LABELS } from './tab-model';
+import { TAB26_STRING_LABELS } from '../theory/tab-model';
 import { tab26Riff, tab26Selection } from './tab-state';
 
 export interface PaletteActions {

@@ -1,5 +1,5 @@
 // The Solo Workshop's phrase library: whole bars kept to be inserted into another solo.
-import { tab26StepClean, type TabStep } from './tab-model';
+import { tab26StepClean, type TabStep } from '../theory/tab-model';
 import { isRecord } from '../core/coerce';
 
 export const TAB31_PHRASES_KEY = 'vonka31.phrases.v1';

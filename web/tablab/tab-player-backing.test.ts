@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tab26EmptyStep } from './tab-model';
+import { tab26EmptyStep } from '../theory/tab-model';
 import { tab29BackingEvents, tab30SoloActivity } from './tab-player-plan';
 
 const C = { root: 0, quality: 'maj', beats: 2 };

@@ -4,7 +4,7 @@ import { k33BuildRhythmEvents, type RhythmEventKind } from '../audio/rhythm-even
 import type { RhythmSettings } from '../audio/rhythm-settings';
 import { k33IsRest } from '../theory/chords';
 import { k33FindChord, k33Total, k34BeatsUntilPause } from '../theory/timed';
-import type { TabStep } from './tab-model';
+import type { TabStep } from '../theory/tab-model';
 
 const EPSILON = 1e-7;
 /** A lone note's volume at full solo level; notes sounding together share it. */

@@ -4,7 +4,7 @@ import { countInChosen } from '../audio/count-in';
 import { playbackSettings } from '../audio/playback-settings';
 import { rhythmSettingsChanged } from '../audio/rhythm-panel';
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { prog } from '../composer/state';
+import { composerProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { writeStored } from '../core/storage';
 import { registerStop } from '../core/workspace-hooks';
@@ -13,13 +13,13 @@ import { k33FindChord, type TimedEntry } from '../theory/timed';
 import type { ChordOrRest } from '../theory/chords';
 import { tab30Settings } from './solo-expression';
 import { tab29ChooseChords } from './tab-backing-chords';
-import { microphone, microphoneReleased, tunerStart, tunerStop } from '../tuner/tuner-state';
+import { microphoneStatus, onMicrophoneReleased, tapMicrophone, tunerStart, tunerStop } from '../tuner/public';
 import { passListener, Recording, type ListenReport } from './tab-listen';
-import { tab26RecordClean } from './tab-model';
+import { tab26RecordClean } from '../theory/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type Pass, type PassListener } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds, tab29BackingEvents, tab30SoloActivity, type PassMark } from './tab-player-plan';
 import { tab29ReadPrefs, tab29WritePrefs, type PlaybackPrefs } from './tab-player-prefs';
-import type { TabStep } from './tab-model';
+import type { TabStep } from '../theory/tab-model';
 import { TAB26_STATS_KEY, tab26BeforeEdit, tab26GridRedrawn, tab26Riff, tab26Selection, tab26Stats } from './tab-state';
 
 let prefs: PlaybackPrefs = tab29ReadPrefs();
@@ -40,7 +40,7 @@ function composerTempo(): number | null {
 }
 
 function followsComposer(): boolean {
-  return prefs.source === 'composer' && prog.length > 0;
+  return prefs.source === 'composer' && composerProgression().length > 0;
 }
 
 let generatedChords: () => readonly TimedEntry[] | null = () => null;
@@ -53,7 +53,7 @@ export function tab29SetGeneratedChords(provider: () => readonly TimedEntry[] | 
 /** The accompaniment's chords: the composer's progression when chosen and not empty, else the solo's. */
 export function tab29BackingChords(): readonly TimedEntry[] {
   return tab29ChooseChords({
-    composer: followsComposer() ? prog : null,
+    composer: followsComposer() ? composerProgression() : null,
     generated: generatedChords(),
     typed: byId<HTMLInputElement>('tab28Chords')?.value ?? '',
   });
@@ -235,7 +235,7 @@ function endListening(): void {
   listenTicket++;
   listenTap?.stop();
   listenTap = null;
-  if (openedMicrophone && (microphone.running || microphone.starting)) tunerStop(false);
+  if (openedMicrophone && (microphoneStatus.running || microphoneStatus.starting)) tunerStop(false);
   openedMicrophone = false;
 }
 
@@ -268,7 +268,7 @@ async function startListening(target: number): Promise<PassListener | null> {
   endListening();
   const mine = ++listenTicket;
   listenResult('Demande d’accès au microphone…');
-  if (!microphone.running) {
+  if (!microphoneStatus.running) {
     openedMicrophone = true;
     try {
       await tunerStart();
@@ -277,7 +277,7 @@ async function startListening(target: number): Promise<PassListener | null> {
     }
   }
   if (mine !== listenTicket) return null;
-  if (!microphone.running) {
+  if (!microphoneStatus.running) {
     openedMicrophone = false;
     listenResult('Microphone indisponible : autorise-le dans le navigateur pour jouer au micro.');
     return null;
@@ -287,7 +287,7 @@ async function startListening(target: number): Promise<PassListener | null> {
   const first = new Promise<void>((resolve) => {
     heard = resolve;
   });
-  const tap = await microphone.tap((block, time) => {
+  const tap = await tapMicrophone((block, time) => {
     recording?.push(block, time);
     heard();
   });
@@ -317,7 +317,7 @@ export interface Preview {
 
 /** Plays the riff between the loop selectors, or a preview once, with the accompaniment when it is on. */
 export function tab26PlayRiff(practice: boolean, preview?: Preview, listen?: PassListener): void {
-  const composer = prefs.backing && followsComposer() ? prog : null;
+  const composer = prefs.backing && followsComposer() ? composerProgression() : null;
   const tempo = composer ? (composerTempo() ?? tab26Riff.bpm) : tab26Riff.bpm;
   const accelerate = practice && (input('tab26Accelerate')?.checked ?? false);
   const typedTarget = Number(input('tab26Target')?.value) || 120;
@@ -388,7 +388,7 @@ export function tab29Setup(): void {
       else if (!tab26Playing()) setPlayButtons(true);
     });
   });
-  microphoneReleased.add(() => {
+  onMicrophoneReleased(() => {
     if (!listenTap) return;
     listenTap = null;
     openedMicrophone = false;

@@ -2,7 +2,7 @@
 import './tab-print.css';
 import { el, fill, statusLine } from '../core/dom';
 import { hostMethod, hostPrint } from '../core/host-bridge';
-import { printSheet } from '../songwriting/songwriter-print';
+import { printSheet } from '../core/print-sheet';
 import { capo } from '../theory/capo';
 import { tab26Stop } from './tab-player';
 import { tab27MetaLine, tab27PrintBlocks, type PrintBlock } from './tab-print';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tab26Blank } from './tab-model';
+import { tab26Blank } from '../theory/tab-model';
 import { tab27PrintBlocks } from './tab-print';
 
 describe('printed tab sheet', () => {

@@ -1,5 +1,5 @@
 // The printed tab sheet's content: the header line and blocks of twelve steps, high string first.
-import { frenchNumber, tab27CellMark, type Riff } from './tab-model';
+import { frenchNumber, tab27CellMark, type Riff } from '../theory/tab-model';
 
 export const TAB27_BLOCK = 12;
 const ROWS: readonly [label: string, string: number][] = [['e', 5], ['B', 4], ['G', 3], ['D', 2], ['A', 1], ['E', 0]];

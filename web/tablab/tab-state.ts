@@ -6,7 +6,7 @@ import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { TabHistory } from './tab-history';
 import {
   tab26Blank, tab26Clean, tab26LibraryClean, tab26StatsClean, type LibraryEntry, type Riff, type TabStats,
-} from './tab-model';
+} from '../theory/tab-model';
 
 export const TAB26_CURRENT_KEY = 'vonka26.tab.current';
 export const TAB26_LIBRARY_KEY = 'vonka26.tab.library';

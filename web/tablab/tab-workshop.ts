@@ -6,7 +6,7 @@ import type { EditResult, TabSelection } from './tab-edits';
 import {
   tab26SetBeats, tab26SetCell, tab27SetTechnique, tab31MoveNote, tab31ShiftFret,
 } from './tab-edits';
-import { isTech, TAB26_MAX_FRET, TAB26_STRING_LABELS, TAB27_TECH_CODES, TAB27_TECHS } from './tab-model';
+import { isTech, TAB26_MAX_FRET, TAB26_STRING_LABELS, TAB27_TECH_CODES, TAB27_TECHS } from '../theory/tab-model';
 import { tab26Riff, tab26Selection } from './tab-state';
 
 export type WorkshopEdit = (change: (sel: TabSelection) => EditResult) => EditResult;

@@ -1,7 +1,7 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { TAB26_PRESETS, tab26PresetRiff } from './tab-library-starters';
-import { tab26EmptyStep, type Riff, type Tech } from './tab-model';
+import { tab26EmptyStep, type Riff, type Tech } from '../theory/tab-model';
 import { tab26ReadTextTab, tab26TextTab, tab26TextTabReport } from './text-tab';
 
 const CURRENT = { name: 'Riff en cours', bpm: 90 };

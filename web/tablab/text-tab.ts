@@ -1,7 +1,7 @@
 // Plain-text tablature, as tabs travel on forums and in messages: six lines from the high e to the low E,
 // bar lines every four beats, technique letters around the frets. Reading it back checks the whole text
 // first and names the line and column of anything it cannot read.
-import { TAB26_MAX_FRET, TAB26_MAX_STEPS, tab26EmptyStep, tab27PriorFret, type Riff, type TabStep, type Tech } from './tab-model';
+import { TAB26_MAX_FRET, TAB26_MAX_STEPS, tab26EmptyStep, tab27PriorFret, type Riff, type TabStep, type Tech } from '../theory/tab-model';
 
 /** High e first, as the lines are written. */
 const LINE_NAMES = ['e', 'B', 'G', 'D', 'A', 'E'];

@@ -1,7 +1,7 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { loadShippedConfig } from './config-fixture';
 import {
-  k33Beats, k33Chord, k33DefaultBeats, k33Display, k33DurLabel, k33FindChord, k33SpanEntries, k33Total,
+  k33Beats, k33Chord, k33Display, k33DurLabel, k33FindChord, k33SpanEntries, k33Total,
   k34BeatsUntilPause, k34FirstChord, k34LastChord,
 } from './timed';
 
@@ -30,15 +30,6 @@ describe('lengths', () => {
     expect(k33Chord({ rest: true, root: 4 } as never)).toEqual({ rest: true, beats: 4 });
   });
 
-  describe('default length', () => {
-    afterEach(() => vi.unstubAllGlobals());
-    it.each([['6', 6], ['5', 4], [undefined, 4]])('selector %s gives %d', (value, beats) => {
-      const select = value === undefined ? null : { value };
-      vi.stubGlobal('document', { getElementById: (id: string) => (id === 'beats' ? select : null) });
-      expect(k33DefaultBeats()).toBe(beats);
-    });
-    it('is 4 without a page', () => expect(k33DefaultBeats()).toBe(4));
-  });
 });
 
 describe('sequences', () => {

@@ -24,12 +24,6 @@ function allowedLength(value: unknown): number | null {
   return K33_BEATS.includes(beats) ? beats : null;
 }
 
-/** The composer's length selector, when the page has one. */
-export function k33DefaultBeats(): number {
-  const select = typeof document === 'undefined' ? null : document.getElementById('beats');
-  return allowedLength((select as HTMLSelectElement | null)?.value) ?? 4;
-}
-
 export function k33Beats(entry: unknown, fallback: unknown = 4): number {
   const own = typeof entry === 'object' && entry !== null ? (entry as { beats?: unknown }).beats : undefined;
   return allowedLength(own) ?? allowedLength(fallback) ?? 4;

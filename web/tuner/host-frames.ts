@@ -1,7 +1,7 @@
 // Frames sent by the Android host: Base64 of little-endian signed 16-bit mono samples.
 
 import { CHORD_FRAME_SIZE, type ChordFrameRouter } from './chord-frames';
-import { PITCH_FRAME_SIZE } from './yin';
+import { PITCH_FRAME_SIZE } from '../audio/yin';
 
 export const HOST_FRAME_ERROR = 'Erreur de traitement du microphone Android.';
 

@@ -2,7 +2,7 @@
 // Each start takes a token; a stop (or a newer start) makes older tokens stale, and a start that
 // finds its token stale when an await returns releases what it opened and leaves the state alone.
 import { CHORD_FRAME_SIZE } from './chord-frames';
-import { PITCH_FRAME_SIZE } from './yin';
+import { PITCH_FRAME_SIZE } from '../audio/yin';
 import { frenchError } from '../core/error-words';
 
 export const FRAME_INTERVAL_MS = 125;

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createPitchIntake, type PitchIntake } from './pitch-intake';
-import { tone } from './test-signals';
+import { tone } from '../audio/test-signals';
 
 const RATE = 48000;
 const silence = new Float32Array(4096);

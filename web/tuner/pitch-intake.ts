@@ -1,7 +1,7 @@
 // From pitch frames to published pitches: a median of the last three readings, and an idle
 // notice once no note has been heard for a while.
 
-import { tunerDetectPitch } from './yin';
+import { tunerDetectPitch } from '../audio/yin';
 
 /** A failure shorter than this keeps the last reading on the display. */
 export const PITCH_IDLE_MS = 850;

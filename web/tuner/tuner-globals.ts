@@ -1,6 +1,6 @@
 // Globals for the Android host and for pages that load the chord inspector on its own.
 import { setHostReceiver } from '../core/host-bridge';
-import { VonkaChordCoach } from './chord-inspector';
+import { VonkaChordCoach } from '../audio/chord-inspector';
 import { createNativeSamplesReceiver } from './host-frames';
 import { chordFrames, microphone, pitchIntake } from './tuner-state';
 

@@ -2,7 +2,7 @@
 // line with its badge, the settings controls, and the page events that stop the microphone.
 import './tuner.css';
 import { playFreq } from '../audio/voices';
-import { registerProjectPart } from '../composer/project-parts';
+import { registerProjectPart } from '../composer/public';
 import { byId, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { registerStop } from '../core/workspace-hooks';

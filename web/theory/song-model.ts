@@ -1,6 +1,6 @@
 // The song structure: ten sections, the active verses and the plan of passages. Pure rules, no page.
-import { k33ValidEntry } from '../theory/chords';
-import { k33Chord, type TimedEntry } from '../theory/timed';
+import { k33ValidEntry } from './chords';
+import { k33Chord, type TimedEntry } from './timed';
 import { numberOf } from '../core/coerce';
 
 export const SONG_MAX_VERSES = 8;

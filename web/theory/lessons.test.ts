@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { loadShippedConfig } from '../theory/config-fixture';
-import { setMode, setTonic } from '../theory/key-state';
-import { k482ChordName } from '../theory/names';
-import { setNotation } from '../theory/notation';
-import { noteOfChord } from '../theory/tone-spelling';
+import { loadShippedConfig } from './config-fixture';
+import { setMode, setTonic } from './key-state';
+import { k482ChordName } from './names';
+import { setNotation } from './notation';
+import { noteOfChord } from './tone-spelling';
 import {
   catalogCountText, filterLessons, GROUP_NAMES, LESSONS, quizChoices, quizInfo, scoreText, stringsText, type GroupFilter,
 } from './lessons';

@@ -1,8 +1,8 @@
 // The chord lesson catalogue, its groups and the one-question quiz of each lesson. The index of a
 // lesson is its identity everywhere (progress, drills, links from other workspaces).
 import { C } from '../core/config';
-import type { Chord } from '../theory/chords';
-import { mod } from '../theory/pitch';
+import type { Chord } from './chords';
+import { mod } from './pitch';
 
 export type LessonGroup = 'essentiels' | 'septiemes' | 'couleurs' | 'barres';
 export type GroupFilter = LessonGroup | 'tous';

@@ -1,6 +1,6 @@
 // The listening judge of a practice pass: which written notes were heard on time and in tune, whether the
 // pass was clean, and the tempo of the next one. Pure: notes in, verdicts out.
-import type { HeardNote } from '../tuner/heard-notes';
+import type { HeardNote } from './heard-notes';
 
 export interface WrittenNote {
   /** Seconds from the pass's start. */

@@ -1,7 +1,7 @@
 // The chord check on recorded guitars: strums rendered by fluidsynth from Debian's General MIDI
 // soundfont (installed by scripts/setup.sh), read as the page reads them.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { LESSONS } from '../learning/lessons';
+import { LESSONS } from '../theory/lessons';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { voicingOptions } from '../theory/voicings';
 import { analyse, check, type NamedVoicing, type VoicingVerdict } from './chord-inspector';

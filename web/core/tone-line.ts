@@ -1,5 +1,5 @@
 // A workshop's message line: a sentence and its state (none, `ok`, `warn`) for the colour.
-import { byId } from '../core/dom';
+import { byId } from './dom';
 
 export type Tone = '' | 'ok' | 'warn';
 

@@ -1,0 +1,47 @@
+// What other features may ask of the composer: its progression and song, read only; the actions that
+// change them; the project file it carries, and the parts other features add to that file.
+import { byId, fill, type Child } from '../core/dom';
+import type { SongKey, SongSections } from '../theory/song-model';
+import type { TimedEntry } from '../theory/timed';
+import { songPlan, songSections, songTitle } from './song-state';
+import { composerKeyChanged, prog } from './state';
+
+export { addChord, changeMode, changeTonic, loadProgression, playScale, type ComposerLoad } from './actions';
+export { isLibraryEntry, type LibraryEntry } from './backup-check';
+export { defaultBeats } from './controls';
+export { loadProjectText, saveJSON } from './project-actions';
+export { projectJson, vonkaProjectPayload } from './project-payload';
+export { registerProjectPart, type ProjectPart } from './project-parts';
+export { MAX_PROG } from './state';
+
+/** The progression as it stands; change it only through the actions. */
+export function composerProgression(): readonly Readonly<TimedEntry>[] {
+  return prog;
+}
+
+export interface ComposerSong {
+  readonly sections: Readonly<SongSections>;
+  readonly plan: readonly SongKey[];
+  readonly title: string;
+}
+
+/** The song structure as it stands. */
+export function composerSong(): ComposerSong {
+  return { sections: songSections, plan: songPlan, title: songTitle };
+}
+
+/** Opens the file chooser of the composer's "Ouvrir JSON" button. */
+export function chooseProjectFile(): void {
+  byId('loadJson')?.click();
+}
+
+/** Writes the composer's status line, for work sent there from elsewhere. */
+export function composerStatus(parts: Child[]): void {
+  const line = byId('saveStatus');
+  if (line) fill(line, parts);
+}
+
+/** Runs after the key, the mode or a transposition changes. */
+export function onComposerKeyChange(fn: () => void): void {
+  composerKeyChanged.add(fn);
+}
