@@ -18,10 +18,11 @@ async function axeViolations(page: Page, rules?: string[]): Promise<string[]> {
     type Result = { violations: { id: string; impact: string; nodes: { target: string[] }[] }[] };
     const axe = (window as unknown as { axe: { run(c: object, o: object): Promise<Result> } }).axe;
     const options = { resultTypes: ['violations'], ...(rules ? { runOnly: { type: 'rule', values: rules } } : {}) };
-    const { violations } = await axe.run({ exclude: [['.workspace[hidden]']] }, options);
-    return violations
-      .filter((v) => v.impact === 'critical' || v.impact === 'serious')
-      .flatMap((v) => v.nodes.map((n) => `${v.id} ${n.target.join(' ')}`));
+    const audit = async (more: object) => (await axe.run({ exclude: [['.workspace[hidden]']] }, { ...options, ...more }))
+      .violations.filter((v) => v.impact === 'critical' || v.impact === 'serious');
+    // Naming the elements costs a fifth of a run: only a failing audit runs again to name them.
+    if ((await audit({ selectors: false })).length === 0) return [];
+    return (await audit({})).flatMap((v) => v.nodes.map((n) => `${v.id} ${n.target.join(' ')}`));
   }, rules);
 }
 
