@@ -30,9 +30,7 @@ export const ALLOWED = {
   'shell/notation-setting.ts → reference': 'relabels every note selector when the notation changes; still to move to a notation hook',
   'shell/dashboard-shortcuts.ts → lab': 'the dashboard writes the lab builder’s line; still to move to a lab action',
   'shell/dashboard-shortcuts.ts → learning': 'the dashboard writes the lesson feedback; still to move to a learning action',
-  'shell/quit.ts → composer': 'quitting writes the composer’s status line; still to move to composerStatus',
   'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
-  'audio/rhythm-panel.ts → composer': 'fills the composer’s entry-length selector; still to move to the composer',
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
   'composer/project-files.ts → shell': 'wires the backup buttons of the settings; still to move to the shell',
@@ -41,8 +39,6 @@ export const ALLOWED = {
   'practice/rhythm-trainer-view.ts → composer': 'wires the composer’s “to the rhythm test” button; still to move to the composer',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
   'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
-  'learning/scale-lesson-view.ts → composer': 'copies the mode options of the composer’s selector',
-  'songwriting/songwriter-sheet.ts → composer': 'copies the mode options of the composer’s selector',
   'reference/reference-view.ts → shell': 'the chord search box of the dashboard; still to move to the shell',
   'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
   'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
@@ -99,15 +95,20 @@ export function checkDomOwners({ root = resolve(dirname(fileURLToPath(import.met
   const owner = new Map();
   for (const { path, text } of sources) for (const id of declaredIds(path, text)) if (!owner.has(id)) owner.set(id, folderOf(path));
   const faults = [];
+  const used = new Set();
   for (const { path, text } of sources) {
     if (!path.endsWith('.ts')) continue;
     const folder = folderOf(path);
     for (const [id, line] of lookedUpIds(text, owner)) {
       const home = owner.get(id);
-      if (home === folder || Object.hasOwn(allowed, `${path} → ${home}`)) continue;
-      faults.push(`${path}:${line} → #${id} (${home}/)`);
+      if (home === folder) continue;
+      const pair = `${path} → ${home}`;
+      if (Object.hasOwn(allowed, pair)) used.add(pair);
+      else faults.push(`${path}:${line} → #${id} (${home}/)`);
     }
   }
+  // An exception no lookup needs any more goes, so the list stays the short list of what is left.
+  for (const pair of Object.keys(allowed)) if (!used.has(pair)) faults.push(`${pair}: allowed but no longer looked up`);
   return faults.sort();
 }
 

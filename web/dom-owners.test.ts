@@ -13,6 +13,12 @@ describe('markup ownership', () => {
     expect(faults).toContainEqual(expect.stringMatching(/^core\/workspace-table\.ts:\d+ → #labWorkspace \(shell\/\)$/));
   });
 
+  it('drops an exception no lookup needs any more', () => {
+    expect(checkDomOwners({ allowed: { ...ALLOWED, 'tuner/tuner-view.ts → shell': 'reason' } })).toEqual([
+      'tuner/tuner-view.ts → shell: allowed but no longer looked up',
+    ]);
+  });
+
   it('reads ids declared in markup and in code, never in comments', () => {
     expect(declaredIds('a/x.html', '<p id="tunerA4"></p><b id="bpm">')).toEqual(['tunerA4', 'bpm']);
     expect(declaredIds('a/x.ts', "el('p', { attrs: { id: 'k1Line' } });\nnode.id = 'k2Box';\n// id: 'gone'")).toEqual(['k1Line', 'k2Box']);

@@ -35,6 +35,16 @@ export function chooseProjectFile(): void {
   byId('loadJson')?.click();
 }
 
+/** The modes as the composer's selector offers them, copies for another selector. */
+export function modeOptions(): Node[] {
+  return [...(byId<HTMLSelectElement>('mode')?.options ?? [])].map((option) => option.cloneNode(true));
+}
+
+/** The chosen mode's name as the composer's selector shows it; empty before its markup is there. */
+export function modeName(): string {
+  return byId<HTMLSelectElement>('mode')?.selectedOptions[0]?.textContent ?? '';
+}
+
 /** Writes the composer's status line, for work sent there from elsewhere. */
 export function composerStatus(parts: Child[]): void {
   const line = byId('saveStatus');
