@@ -5,8 +5,7 @@ import { builderChords, builderInfo } from '../lab/public';
 import { lessonLinks, openLesson } from '../learning/public';
 import { LESSONS } from '../theory/lessons';
 import { presetDrill } from '../practice/public';
-import { songwriter } from '../songwriting/songwriter-state';
-import { swPersist, swRender, swStatus } from '../songwriting/songwriter-view';
+import { editSong, swPersist, swRender, swStatus } from '../songwriting/public';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { chordName } from '../theory/names';
@@ -33,7 +32,7 @@ export function dash21LessonCoach(a: number, b: number): void {
 
 /** The lesson's chord at the end of the song; a refused write leaves the songwriter's own warning in place. */
 export function dash21LessonWriter(chord: Chord): void {
-  if (!appendToLastSection(songwriter, { root: chord.root, quality: chord.quality, beats: defaultBeats() })) {
+  if (!editSong((song) => appendToLastSection(song, { root: chord.root, quality: chord.quality, beats: defaultBeats() }))) {
     return lessonFeedback('La chanson a atteint sa limite de sections.');
   }
   const saved = swPersist();
