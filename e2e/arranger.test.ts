@@ -188,10 +188,13 @@ describe('Song arranger', () => {
     await goSidebar(page, 'arranger');
     expect(await status(page)).toBe('■ Lecture arrêtée.');
 
-    // A short song plays to its end by itself.
+    // A short song plays to its end by itself: the end comes on the audio clock, which runs in real
+    // time, so the page's timers run until it has come.
     await page.click('#arr32Play');
-    await page.clock.runFor(3000);
-    expect(await status(page)).toBe('✓ Morceau terminé.');
+    await expect.poll(async () => {
+      await page.clock.runFor(300);
+      return status(page);
+    }).toBe('✓ Morceau terminé.');
     expect(await page.isDisabled('#arr32Play')).toBe(false);
     await page.clock.resume();
 

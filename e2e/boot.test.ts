@@ -82,6 +82,27 @@ describe('page boot', () => {
     expect(await page.locator('#start-splash').count()).toBe(0);
   });
 
+  it('draws a hidden workspace after init() and before the splash lifts', async () => {
+    const { context, page } = app;
+    await skipWelcome(context);
+    await context.addInitScript(() => {
+      new MutationObserver((records, observer) => {
+        if (!records.some((record) => (record.target as Element).id === 'degrees')) return;
+        (window as unknown as { degreesAt: number }).degreesAt = performance.now();
+        observer.disconnect();
+      }).observe(document, { subtree: true, childList: true });
+    });
+    await openApp(page);
+    const { degreesAt, initDone } = await page.evaluate(() => ({
+      degreesAt: (window as unknown as { degreesAt: number }).degreesAt,
+      initDone: performance.getEntriesByName('vonka:init-done')[0].startTime,
+    }));
+    expect(degreesAt).toBeGreaterThanOrEqual(initDone);
+    expect(await page.isHidden('#studioWorkspace')).toBe(true);
+    expect(await page.locator('#degrees button').count()).toBe(7);
+    expect(await page.locator('#fretboard .k484-cell').count()).toBeGreaterThan(0);
+  });
+
   it('quits the launcher and says so', async () => {
     const { context, page } = app;
     await skipWelcome(context);

@@ -21,6 +21,8 @@ try {
     await page.goto(PAGE_URL);
     await page.waitForFunction(() => performance.getEntriesByName('vonka:init-done').length > 0);
     boot.push(await page.evaluate(() => performance.getEntriesByName('vonka:init-done')[0].startTime));
+    // The work after init() (idle draws, post-init setups) must not delay the bare page's navigation.
+    await page.waitForSelector('#start-splash', { state: 'detached' });
     await page.goto(PAGE_URL + 'bench-baseline-404');
     bare.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
   }

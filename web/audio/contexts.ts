@@ -34,9 +34,15 @@ interface Owned {
   slot?: ContextSlot;
 }
 
-const owned = new WeakMap<AudioContext, Owned>();
+/** What closing needs of a context (players' tests hand fakes). */
+export interface ClosableContext {
+  readonly state: string;
+  close(): Promise<void>;
+}
+
+const owned = new WeakMap<ClosableContext, Owned>();
 /** Asked to close: its state turns `closed` only later, but nothing may use it from now on. */
-const closing = new WeakSet<AudioContext>();
+const closing = new WeakSet<ClosableContext>();
 const pageKeepers: (() => boolean)[] = [];
 
 export function audioContextClass(): ContextClass | null {
@@ -70,10 +76,10 @@ export function vonkaNewAudioContext(use: ContextUse): AudioContext {
   return ctx;
 }
 
-const usable = (ctx: AudioContext | null): ctx is AudioContext => !!ctx && ctx.state !== 'closed' && !closing.has(ctx);
+const usable = <C extends ClosableContext>(ctx: C | null): ctx is C => !!ctx && ctx.state !== 'closed' && !closing.has(ctx);
 
 /** Closes a context, which silences everything scheduled on it; a refusal is ignored. */
-export function closeContext(ctx: AudioContext | null | undefined): void {
+export function closeContext(ctx: ClosableContext | null | undefined): void {
   if (!usable(ctx ?? null)) return;
   closing.add(ctx!);
   owned.get(ctx!)?.slot?.forget(ctx!);
@@ -87,7 +93,7 @@ export interface ContextSlot {
   /** The context when one is live, without making one. */
   current(): AudioContext | null;
   close(): void;
-  forget(ctx: AudioContext): void;
+  forget(ctx: ClosableContext): void;
 }
 
 /** `changed` hears every switch of the slot's context (a fresh one, or none once closed). */

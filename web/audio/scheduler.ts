@@ -2,9 +2,11 @@
 // comes from the audio clock. Timers are injected so tests drive the loop with fake ones.
 //
 // A player on this loop:
-//   1. hands its plan's notes to `prepareVoices` (voice-prep.ts), then fixes its start on the audio
-//      clock (`ctx.currentTime` plus a short lead): synthesis never eats into the first note's time;
-//   2. `startLoop(tick, keepGoing, SCHEDULE_TICK_MS, timers)`: `tick` runs at once, then every period;
+//   1. hands its plan's notes to `prepareVoices` (voice-prep.ts): synthesis never eats into the first
+//      note's time;
+//   2. `startOnClock(ctx, begin, tick, keepGoing, SCHEDULE_TICK_MS, timers)`: once the clock runs,
+//      `begin(now)` fixes the plan's start on it (`now + START_LEAD`), then `tick` runs at once and
+//      every period;
 //   3. in `tick`, `scheduleAhead(items, cursor, timeOf, ctx.currentTime + SCHEDULE_HORIZON, play)`
 //      places each item once, at its own time, as soon as it falls within the horizon;
 //   4. stops with `loop.cancel()` and cancels its preparation.
@@ -17,6 +19,24 @@ export const SCHEDULE_TICK_MS = 35;
  * a long task or a busy machine for a quarter of a second without a late note.
  */
 export const SCHEDULE_HORIZON = 0.3;
+
+/**
+ * Seconds from the clock's reading to a playback's first sound: room for a busy thread between the
+ * reading and the first tick, and for the clock's jumps when the audio thread catches up.
+ */
+export const START_LEAD = 0.1;
+
+/** A player's clock: its context's, or a fake one in tests. */
+export interface PlayerClock {
+  readonly currentTime: number;
+  readonly state: string;
+}
+
+/**
+ * A fresh context reads `running` before its device has started: its clock stands at 0 until then, and
+ * jumps as the device fills its first buffers. A start fixed before that can be past once it runs.
+ */
+export const clockRuns = (clock: PlayerClock): boolean => clock.state === 'running' && clock.currentTime > 0;
 
 export interface Timers {
   setInterval(fn: () => void, ms: number): unknown;
@@ -67,4 +87,28 @@ export function scheduleAhead<T>(
     cursor++;
   }
   return cursor;
+}
+
+/**
+ * `startLoop` for a player on `clock`: its ticks wait until the clock runs, then `begin(now)` fixes the
+ * plan's start from the clock's time and `tick` follows in the same tick.
+ */
+export function startOnClock(
+  clock: PlayerClock,
+  begin: (now: number) => void,
+  tick: () => void,
+  keepGoing: () => boolean,
+  periodMs: number,
+  timers: Timers,
+): Loop {
+  let begun = false;
+  const wait = () => {
+    if (!begun) {
+      if (!clockRuns(clock)) return;
+      begun = true;
+      begin(clock.currentTime);
+    }
+    tick();
+  };
+  return startLoop(wait, keepGoing, periodMs, timers);
 }

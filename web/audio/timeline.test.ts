@@ -11,7 +11,7 @@ interface Step extends Cue {
  * them wide) and each sound costs `cost` seconds of clock (a slow synthesis).
  */
 function rig(gap: number, cost: number) {
-  const clock = { currentTime: 5 };
+  const clock = { currentTime: 5, state: 'running' };
   const log: string[] = [];
   const sounds: { name: string; when: number; now: number }[] = [];
   let tick: (() => void) | null = null;

@@ -1,14 +1,8 @@
 // A pass of timed sounds on a context's clock, through the shared look-ahead loop: each cue is
 // scheduled once, as soon as it falls within the horizon, and the display hears of it when the audio
 // clock reaches it, so what is shown follows what is heard. A pass can chain into the next one without
-// a gap. Prepare the cues' buffers before choosing `start` (see scheduler.ts).
-import { SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
-
-/**
- * Seconds from reading the clock to the first cue, by default: room for a fresh context whose clock
- * jumps as its device starts, and for a busy thread between the reading and the first tick.
- */
-export const TIMELINE_LEAD = 0.1;
+// a gap. Prepare the cues' buffers before the pass (see scheduler.ts).
+import { SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop, type PlayerClock, type Timers } from './scheduler';
 
 /** A cue: seconds from the start of its pass. */
 export interface Cue {
@@ -16,9 +10,9 @@ export interface Cue {
 }
 
 export interface TimelinePass<T extends Cue> {
-  clock: { readonly currentTime: number };
+  clock: PlayerClock;
   cues: readonly T[];
-  /** The first pass's start on the clock; `TIMELINE_LEAD` from now by default (read once the cues are prepared). */
+  /** The first pass's start on the clock; `START_LEAD` from the clock's time once it runs by default. */
   start?: number;
   /** Seconds from a pass's start to its end, where the next pass would begin. */
   length: number;
@@ -31,8 +25,9 @@ export interface TimelinePass<T extends Cue> {
   /** The clock reached the end of the last pass. */
   ended?(): void;
   /**
-   * Runs first on every tick, the first one included (before `playTimeline` returns): false stops the
-   * pass for good (its page was left), the player tidying its own display.
+   * Runs first on every tick once the clock runs, the first one included (before `playTimeline`
+   * returns when it already runs): false stops the pass for good (its page was left), the player
+   * tidying its own display.
    */
   check?(): boolean;
   /** The cues' buffers still being made (see `prepareVoices`), cancelled with the pass. */
@@ -44,10 +39,9 @@ export interface TimelinePass<T extends Cue> {
 export function playTimeline<T extends Cue>(pass: TimelinePass<T>): Loop {
   const { clock, cues } = pass;
   let over = false;
-  const first = pass.start ?? clock.currentTime + TIMELINE_LEAD;
-  let soundStart = first;
+  let soundStart = 0;
   let cursor = 0;
-  let shownStart = first;
+  let shownStart = 0;
   let shown = 0;
   let chained = true;
   let loop: Loop | null = null;
@@ -87,6 +81,9 @@ export function playTimeline<T extends Cue>(pass: TimelinePass<T>): Loop {
       pass.ended?.();
     }
   };
-  loop = startLoop(tick, () => !over, SCHEDULE_TICK_MS, pass.timers);
+  const begin = (now: number) => {
+    soundStart = shownStart = pass.start ?? now + START_LEAD;
+  };
+  loop = startOnClock(clock, begin, tick, () => !over, SCHEDULE_TICK_MS, pass.timers);
   return stop;
 }

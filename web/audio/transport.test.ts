@@ -10,7 +10,7 @@ loadShippedConfig();
 
 /** A context whose clock the test moves, and timers the test fires. */
 function fakeWorld(countIn = false) {
-  const ctx = { currentTime: 0 };
+  const ctx = { currentTime: 0, state: 'running' };
   const clicks: { time: number; accent: boolean; now: number }[] = [];
   const intervals = new Map<number, () => void>();
   let nextId = 1;
@@ -174,6 +174,8 @@ describe('transport', () => {
     const world = fakeWorld();
     world.fail(new Error('nœud refusé'));
     expect(playArrangement(FOUR_CHORDS, 'progression')).toBe(true);
+    // The clock runs from the first tick on.
+    world.advance(0.035);
     expect(transport).toBeNull();
     expect(world.intervals.size).toBe(0);
     expect(log).toEqual(['stopped null', 'stopped progression', 'Audio indisponible : nœud refusé']);

@@ -9,7 +9,7 @@ import { registerPlayerStop, stop } from './players';
 import { k33BuildRhythmEvents, type RhythmEvent } from './rhythm-events';
 import { k33ScheduleRhythmEvent } from './rhythm-schedule';
 import { rhythmSettings, type RhythmSettings } from './rhythm-settings';
-import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from './scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop, type Timers } from './scheduler';
 import { plannedStrokes, prepareVoices, type PlannedNote } from './voice-prep';
 import { clickSound, countInChosen, countInClicks, COUNT_IN_BEATS, type CountClick } from './count-in';
 import { frenchError } from '../core/error-words';
@@ -25,7 +25,6 @@ export interface QueueItem {
   within?: unknown;
 }
 
-export const START_DELAY = 0.09;
 /** The pass ends this long after its last beat, so the last sounds are not cut at once. */
 export const END_TAIL = 0.2;
 
@@ -189,8 +188,7 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
   const beatSec = 60 / settings.bpm;
   // The notes first, then the start time: their synthesis takes time.
   const preparing = env.prepare(ctx, plannedStrokes(plan.events, (event) => event.beat * beatSec), env.timers);
-  const first = ctx.currentTime + START_DELAY;
-  const clicks = env.countIn() ? countInClicks(first, beatSec) : [];
+  const countIn = env.countIn();
   const t: Transport = {
     ctx,
     queue,
@@ -198,9 +196,9 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
     settings,
     ...plan,
     cursor: 0,
-    clicks,
+    clicks: [],
     clickCursor: 0,
-    started: first + (clicks.length ? COUNT_IN_BEATS * beatSec : 0),
+    started: 0,
     beatSec,
     chordIndex: -1,
     rhythmIndex: -1,
@@ -209,9 +207,16 @@ export function playArrangement(queue: readonly QueueItem[], source: TransportSo
     playing: true,
     rangeCursor: 0,
   };
+  // Fixed again once the clock runs; until then the displays read the first beat.
+  const begin = (now: number) => {
+    const first = now + START_LEAD;
+    t.clicks = countIn ? countInClicks(first, beatSec) : [];
+    t.started = first + (countIn ? COUNT_IN_BEATS * beatSec : 0);
+  };
+  begin(ctx.currentTime);
   transport = t;
   transportHooks.started.run(t);
-  const loop = startLoop(transportTick, () => transport === t, SCHEDULE_TICK_MS, env.timers);
+  const loop = startOnClock(ctx, begin, transportTick, () => transport === t, SCHEDULE_TICK_MS, env.timers);
   if (transport === t) t.timer = loop;
   return true;
 }

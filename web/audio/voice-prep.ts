@@ -2,6 +2,7 @@
 // the tick that schedules it, it would make that note and the ones after it late. A player hands its
 // plan's notes here before it fixes its start time: the notes of the first seconds are made at once,
 // the others one at a time on a timer of their own, in the order they sound, ahead of the ticks.
+import { makeSoundBus } from './bus';
 import { prepareGuitarNote } from './guitar';
 import type { Loop, Timers } from './scheduler';
 import { chordStrokeNotes } from './strokes';
@@ -32,10 +33,12 @@ export function plannedStrokes<T extends StrokeEvent>(events: readonly T[], time
 }
 
 /**
- * Makes ready the notes of the first `PREPARE_FIRST` seconds now, and the rest later, each pitch once.
- * Cancel it when the playback stops.
+ * Makes ready the context's bus and the notes of the first `PREPARE_FIRST` seconds now, and the rest
+ * later, each pitch once. Cancel it when the playback stops.
  */
 export function prepareVoices(ctx: BaseAudioContext, notes: readonly PlannedNote[], timers: Timers): Loop {
+  // A fresh context's bus is built with its first note otherwise, between its start time and its start.
+  makeSoundBus(ctx);
   const seen = new Set<number>();
   const pending = [...notes]
     .sort((a, b) => a.time - b.time)

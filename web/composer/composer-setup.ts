@@ -8,6 +8,7 @@ import { composerPlayback } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../core/config';
 import { byId } from '../core/dom';
+import { drawWhenShown } from '../core/shown-draws';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { registerChordCount, registerEnter } from '../core/workspace-hooks';
 import { libraryRedraw } from '../views/library-selectors';
@@ -40,10 +41,10 @@ export function fillComposerSelectors(): void {
   byId('k497Mode')?.replaceChildren(...[...(modes?.options ?? [])].map((option) => option.cloneNode(true)));
 }
 
-/** Step 3. */
+/** Step 3: the presets at once (the selector holds the state); the views with the studio's first drawing. */
 export function renderComposer(): void {
   renderPresets();
-  renderAll();
+  drawWhenShown('studio', renderAll);
 }
 
 function on(id: string, type: string, run: (target: HTMLInputElement) => void): void {

@@ -339,7 +339,7 @@ export function setupSongPanel(): void {
   songChanged.add(renderSong);
   notationRedraw.add(renderSong);
   songResetLive();
-  renderSong();
+  // Drawn with the coach (renderCoach), itself drawn with the rest of the studio.
 }
 
 songPanel.setup = setupSongPanel;

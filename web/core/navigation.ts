@@ -79,8 +79,9 @@ export function showWorkspace(where: string, tunerMode: TunerMode = 'tuner'): vo
   if (isRememberedWorkspace(where)) writeRaw(LAST_WORKSPACE_KEY, where);
   runWaiting(where);
   runEnter(where, tunerMode);
-  // Instant even though the page scrolls smoothly elsewhere: a new workspace starts at its top.
-  window.scrollTo({ top: 0, behavior: 'instant' });
+  // Instant even though the page scrolls smoothly elsewhere: a new workspace starts at its top. Both
+  // coordinates, so that the browser need not lay the page out first (the boot shows home mid-setup).
+  window.scrollTo({ top: 0, left: 0, behavior: 'instant' });
 }
 
 /** An entry operation of its feature, or the bare workspace while that feature is not there. */

@@ -4,13 +4,11 @@ import { bassStroke } from '../audio/bass';
 import { audio, audioCtx, closeSharedContext } from '../audio/context';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
-import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices } from '../audio/voice-prep';
 import { K487_CHORDS, k487BeatHits, k487BeatSec, k487TotalBeats, type K487Prefs } from './jam-model';
 import { frenchError } from '../core/error-words';
-
-const START_DELAY = 0.07;
 
 /** What the backing asks of the workshop. */
 export interface JamBackingView {
@@ -105,10 +103,11 @@ export function k487StartBacking(): JamStart {
   // The notes first, then the start time: their synthesis takes time.
   const strokes = beats.flatMap((i) => k487BeatHits(i, prefs).flatMap((hit) => (hit.voice === 'guitar' ? [{ kind: 'guitar', chord: chordOf(i), mark: hit.mark, beat: i }] : [])));
   const preparing = prepareVoices(ctx, plannedStrokes(strokes, (stroke) => stroke.beat * beatSec), browserTimers);
-  const b: Backing = { ctx, start: ctx.currentTime + START_DELAY, bpm, beatSec, rounds, beats, next: 0, loop: null, preparing };
+  // Fixed again once the clock runs; until then the display reads the first beat.
+  const b: Backing = { ctx, start: ctx.currentTime + START_LEAD, bpm, beatSec, rounds, beats, next: 0, loop: null, preparing };
   backing = b;
   view.started();
-  const loop = startLoop(tick, () => backing === b, SCHEDULE_TICK_MS, browserTimers);
+  const loop = startOnClock(ctx, (now) => (b.start = now + START_LEAD), tick, () => backing === b, SCHEDULE_TICK_MS, browserTimers);
   if (backing === b) b.loop = loop;
   return 'started';
 }

@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
+import { stop } from '../audio/players';
 import type { Timers } from '../audio/scheduler';
 import { master24PickingSequence } from './master-model';
 import { master24Play, master24Playing, master24Stop, type MasterPlayerEnv } from './master-player';
@@ -40,16 +41,16 @@ describe('picking model player', () => {
     const { env, notes, advance, clock, ticking } = fakeEnv();
     const { view, log } = fakeView();
     expect(master24Play(SEQ, 120, view, env)).toBe(true);
-    // 120 BPM: a note every 0.25 s from 1.11; the first tick only looks 0.3 s ahead.
-    expect(notes.map(([, t]) => t)).toEqual([1.11]);
+    // 120 BPM: a note every 0.25 s from 1.1; the first tick only looks 0.3 s ahead.
+    expect(notes.map(([, t]) => t)).toEqual([1.1]);
     advance(1.37);
     expect(log).toEqual(['1:i3']);
     for (let t = 1.4; t < 3.2; t += 0.05) advance(t);
     expect(notes).toHaveLength(8);
     expect(notes.map(([m]) => m)).toEqual([43, 55, 59, 67, 43, 55, 59, 67]);
-    expect(notes[7][1]).toBeCloseTo(1.11 + 7 * 0.25);
+    expect(notes[7][1]).toBeCloseTo(1.1 + 7 * 0.25);
     expect(log).toContain('2:a5');
-    // Last note at 2.86, ends at 3.11, finished at 3.31.
+    // Last note at 2.85, ends at 3.1, finished at 3.3.
     expect(log.at(-1)).toBe('2:a5');
     advance(3.32);
     expect(log.at(-1)).toBe('done');
@@ -58,17 +59,21 @@ describe('picking model player', () => {
     expect(ticking()).toBe(false);
   });
 
-  it('stops at once: no more notes, context closed', () => {
+  it.each([
+    ['its own stop', master24Stop],
+    ['the global stop', stop],
+  ])('stops at once on %s: no more notes, context closed once', (_, halt) => {
     const { env, notes, advance, clock } = fakeEnv();
     const { view, log } = fakeView();
     master24Play(SEQ, 60, view, env);
-    master24Stop();
+    halt();
     advance(5);
     expect(notes).toHaveLength(1);
     expect(log).toEqual(['stopped']);
     expect(clock.state).toBe('closed');
-    master24Stop();
+    halt();
     expect(log).toEqual(['stopped']);
+    expect(clock.closed).toBe(1);
   });
 
   it.each([

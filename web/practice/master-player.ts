@@ -1,24 +1,19 @@
 // The picking model's player: two bars of the pattern on a context of its own, one note per half beat.
 // One look-ahead loop schedules each note once, marks the note the audio clock has reached and ends
 // the pass; the context, the note voice and the timers are injected so tests run on a fake clock.
-import { audioContextClass, vonkaNewAudioContext } from '../audio/contexts';
+import { audioContextClass, closeContext, vonkaNewAudioContext, type ClosableContext } from '../audio/contexts';
 import { guitarSampleNote } from '../audio/guitar';
 import { registerPlayerStop, stop as stopPlayers } from '../audio/players';
-import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop, type PlayerClock, type Timers } from '../audio/scheduler';
 import { prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import type { PickNote } from './master-model';
 import { frenchError } from '../core/error-words';
 
-export const MASTER24_LEAD = 0.11;
 export const MASTER24_VOLUME = 0.12;
 const END_DELAY = 0.2;
 const BARS = 2;
 
-export interface MasterClockContext {
-  readonly currentTime: number;
-  readonly state: string;
-  close(): Promise<void>;
-}
+export type MasterClockContext = PlayerClock & ClosableContext;
 
 export interface MasterPlayerEnv {
   hasAudio(): boolean;
@@ -98,7 +93,7 @@ function finish(done: boolean): void {
   running = null;
   run.loop?.cancel();
   run.preparing.cancel();
-  if (run.ctx.state !== 'closed') void run.ctx.close().catch(() => undefined);
+  closeContext(run.ctx);
   run.view.stopped(done);
 }
 
@@ -123,11 +118,13 @@ export function master24Play(sequence: readonly PickNote[], bpm: number, view: M
   }
   // The notes first, then the start time: their synthesis takes time.
   const preparing = env.prepare(ctx, masterTimeline(sequence, bpm, 0).map((item) => ({ time: item.time, midi: item.note.midi })));
-  const items = masterTimeline(sequence, bpm, ctx.currentTime + MASTER24_LEAD);
-  const step = 60 / bpm / 2;
-  const run: Running = { ctx, items, cursor: 0, marked: 0, end: items[items.length - 1].time + step + END_DELAY, loop: null, preparing, view };
+  const run: Running = { ctx, items: [], cursor: 0, marked: 0, end: Infinity, loop: null, preparing, view };
+  const begin = (now: number) => {
+    run.items = masterTimeline(sequence, bpm, now + START_LEAD);
+    run.end = run.items[run.items.length - 1].time + 60 / bpm / 2 + END_DELAY;
+  };
   running = run;
-  run.loop = startLoop(() => tick(run, env), () => running === run, SCHEDULE_TICK_MS, env.timers);
+  run.loop = startOnClock(ctx, begin, () => tick(run, env), () => running === run, SCHEDULE_TICK_MS, env.timers);
   return true;
 }
 

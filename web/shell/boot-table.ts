@@ -1,4 +1,5 @@
-// The boot order, in one place. Steps 2 to 5 run inside init(); the post-init setups run after it.
+// The boot order, in one place. Steps 2 to 5 run inside init(); the draws they leave waiting for a hidden
+// workspace run next, in an idle turn (shown-draws.ts); then the post-init setups.
 import { vonkaOutputSetup } from '../audio/output';
 import { setupCountIn } from '../audio/count-in';
 import { setupRhythm } from '../audio/rhythm-panel';

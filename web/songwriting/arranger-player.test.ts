@@ -1,7 +1,7 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { COUNT_IN_KEY } from '../audio/count-in';
 import { liveContextClass, type LiveRecordingContext, type RecordedNode } from '../audio/recording-context';
-import { SCHEDULE_HORIZON } from '../audio/scheduler';
+import { SCHEDULE_HORIZON, START_LEAD } from '../audio/scheduler';
 import { loadShippedConfig } from '../theory/config-fixture';
 import { fakeStorage } from '../theory/storage-fixture';
 import { arr32Play, arr32SetPlayerView, arr32State, arr32Stop } from './arranger-player';
@@ -59,16 +59,19 @@ afterEach(() => {
   vi.unstubAllGlobals();
 });
 
+/** The fresh context's clock stands at 0 until the first tick moves it: the plan starts from there. */
+const FIRST = 0.035 + START_LEAD;
+
 describe('arranger playback and its count-in', () => {
   it.each([
-    ['without a count-in', false, [], 0.12],
-    ['with a count-in', true, [[0, true], [0.5, false], [1, false], [1.5, false]], 0.12 + 2],
+    ['without a count-in', false, [], FIRST],
+    ['with a count-in', true, [[0, true], [0.5, false], [1, false], [1.5, false]], FIRST + 2],
   ])('%s: the clicks on the audio clock, then the first chord one bar after the first click', (_, countIn, clicks, firstSound) => {
     const w = world(countIn);
     arr32Play();
     w.run(3);
     const { clicks: played, sounds } = w.starts();
-    expect(played.map((click) => [click.time - 0.12, click.accent])).toEqual(clicks.map(([time, accent]) => [expect.closeTo(time as number, 9), accent]));
+    expect(played.map((click) => [click.time - FIRST, click.accent])).toEqual(clicks.map(([time, accent]) => [expect.closeTo(time as number, 9), accent]));
     expect(Math.min(...sounds)).toBeCloseTo(firstSound, 9);
     // The displays count from the first real beat: nothing moves, no bar is named before it.
     const early = w.shown.filter((look) => look.now < firstSound);

@@ -9,7 +9,8 @@ import { mixerState } from '../audio/mixer';
 import { offlineContextClass, RenderCancelled, renderOffline } from '../audio/offline-render';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { rhythmSettings } from '../audio/rhythm-settings';
-import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop } from '../audio/scheduler';
+import { plannedStrokes, prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import { pcm16Wave } from '../audio/wav';
 import { fileDownload } from '../core/file-download';
 import { hostPresent } from '../core/host-bridge';
@@ -18,10 +19,10 @@ import { arr32BuildEvents, type Arr32Event, type Arr32Plan } from './arranger-ev
 import { arr32Midi } from './arranger-midi';
 import { arr32FileName, ARR32_MAX_BARS } from './arranger-model';
 import { arr32Project } from './arranger-state';
-import { arr32Schedule } from './arranger-voice';
+import { arr32Schedule, arr32SoloNote } from './arranger-voice';
 import { frenchError } from '../core/error-words';
 
-const START_DELAY = 0.12;
+const RENDER_LEAD = 0.12;
 const END_TAIL = 0.45;
 const RENDER_TAIL = 1.6;
 const WAVE_MAX = 140;
@@ -42,6 +43,8 @@ export const arr32State = {
   playing: false,
   ctx: null as AudioContext | null,
   timer: null as Loop | null,
+  /** The notes still being made ahead of their time. */
+  preparing: null as Loop | null,
   events: [] as Arr32Event[],
   cursor: 0,
   /** The count-in's clicks, before `start`; none without a count-in. */
@@ -69,11 +72,13 @@ function buildPlan(): Arr32Plan {
 
 /** Ends playback at once: the context closes, silencing everything already scheduled. */
 export function arr32Stop(): void {
-  const { ctx, timer } = arr32State;
+  const { ctx, timer, preparing } = arr32State;
   arr32State.playing = false;
   arr32State.timer = null;
+  arr32State.preparing = null;
   arr32State.ctx = null;
   timer?.cancel();
+  preparing?.cancel();
   closeContext(ctx);
   view?.playing(false);
   view?.section(-1);
@@ -117,6 +122,15 @@ function tick(): void {
   }
 }
 
+/** The guitar notes of the arrangement, strums and lead, in seconds from its first beat. */
+export function arr32GuitarNotes(events: readonly Arr32Event[], beatSec: number): PlannedNote[] {
+  const lead = events.flatMap((event) => {
+    const note = event.kind === 'solo' ? arr32SoloNote(event, beatSec, 100) : null;
+    return note ? [{ time: event.beat * beatSec + note.offset, midi: note.midi }] : [];
+  });
+  return [...plannedStrokes(events, (event) => event.beat * beatSec), ...lead];
+}
+
 export function arr32Play(): void {
   stopAllPlayers();
   const plan = buildPlan();
@@ -126,16 +140,21 @@ export function arr32Play(): void {
   try {
     const ctx = vonkaNewAudioContext({ workspace: 'arranger' });
     const beatSec = 60 / arr32Project.bpm;
-    const first = ctx.currentTime + START_DELAY;
-    const clicks = countInChosen() ? countInClicks(first, beatSec) : [];
+    const countIn = countInChosen();
+    // The notes first, then the start time: their synthesis takes time.
+    const preparing = prepareVoices(ctx, arr32GuitarNotes(plan.events, beatSec), browserTimers);
     Object.assign(arr32State, {
-      playing: true, ctx, events: plan.events, cursor: 0, clicks, clickCursor: 0,
-      start: first + (clicks.length ? COUNT_IN_BEATS * beatSec : 0),
+      playing: true, ctx, preparing, events: plan.events, cursor: 0, clicks: [], clickCursor: 0, start: Infinity,
       beatSec, bars: plan.bars, beats: plan.totalBeats, sections: plan.sections,
     });
     view?.playing(true);
     if (ctx.state === 'suspended') void ctx.resume().catch(() => undefined);
-    const loop = startLoop(tick, () => arr32State.playing && arr32State.ctx === ctx, SCHEDULE_TICK_MS, browserTimers);
+    const begin = (now: number) => {
+      const first = now + START_LEAD;
+      arr32State.clicks = countIn ? countInClicks(first, beatSec) : [];
+      arr32State.start = first + (countIn ? COUNT_IN_BEATS * beatSec : 0);
+    };
+    const loop = startOnClock(ctx, begin, tick, () => arr32State.playing && arr32State.ctx === ctx, SCHEDULE_TICK_MS, browserTimers);
     if (arr32State.ctx === ctx) arr32State.timer = loop;
   } catch (error) {
     arr32Stop();
@@ -167,7 +186,7 @@ export async function arr32Export(): Promise<void> {
     const rendered = await renderOffline({
       duration,
       events: plan.events,
-      timeOf: (event) => START_DELAY + event.beat * beatSec,
+      timeOf: (event) => RENDER_LEAD + event.beat * beatSec,
       schedule: (ctx, event, time) => arr32Schedule(ctx, event, time, beatSec, levels),
     }, { progress: (fraction) => view?.progress(fraction), signal: run.signal });
     fileDownload(arr32FileName(title), pcm16Wave(rendered), 'audio/wav');

@@ -36,7 +36,7 @@ describe('arr32PlaySolo', () => {
     expect(gain[2][1]).toBeCloseTo(0.6 * peak);
     expect(gain[2][2]).toBeCloseTo(1 + 0.62 * length);
     expect(gain[3]).toEqual(['exp', 0.0001, 1 + length]);
-    expect(filter.param('frequency').events).toEqual([['set', 7200, 1]]);
+    expect(filter.param('frequency')).toMatchObject({ value: 7200, events: [] });
     expect(filter.outputs[0].outputs[0].param('pan').value).toBe(0.16);
   });
 

@@ -80,7 +80,9 @@ export function arr32PlaySolo(ctx: BaseAudioContext, event: Arr32Event, t: numbe
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
-  filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 7200, start);
+  // A plain value: the filter only hears silence before the start, and a pending event would make it
+  // work out its coefficients sample by sample.
+  filter.frequency.value = LOWPASS[instrument] ?? 7200;
 
   const gain = ctx.createGain();
   gain.gain.setValueAtTime(SILENT, start);

@@ -95,7 +95,9 @@ export function tab27PlayNote(
 
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
-  filter.frequency.setValueAtTime(LOWPASS[instrument] ?? 6900, t);
+  // A plain value: the filter only hears silence before the start, and a pending event would make it
+  // work out its coefficients sample by sample.
+  filter.frequency.value = LOWPASS[instrument] ?? 6900;
 
   const peak = tab27NotePeak(step, volume);
   const linked = (tech === 'h' || tech === 'p') && tab27ValidTech(steps, index, string, tech, fret);

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { RecordingContext } from '../audio/recording-context';
+import { START_LEAD } from '../audio/scheduler';
 import { tab26EmptyStep, type TabStep } from '../theory/tab-model';
 import { tab26Play, tab26Playing, tab26SetPlayerView, tab26Stop, type PlayRequest } from './tab-player';
 import { tab26PassPlan, tab26ValidBounds } from './tab-player-plan';
@@ -79,7 +80,7 @@ describe('tab player on a fake clock', () => {
     expect(tab26Playing()).toBe(false);
     expect(w.ctx.made).toHaveLength(3);
     for (const { source, now } of w.ctx.made) expect(source.started!).toBeGreaterThanOrEqual(now);
-    expect(w.ctx.made.map(({ source }) => source.started! - 5 - 0.09)).toEqual([
+    expect(w.ctx.made.map(({ source }) => source.started! - 5 - START_LEAD)).toEqual([
       expect.closeTo(0, 6), expect.closeTo(0.5 + 0.008, 6), expect.closeTo(1 + 0.04, 6),
     ]);
     expect(w.log).toEqual(['col 1', 'col 2', 'col 3', 'col 4', 'stopped', '✓ Riff terminé (1 passage).']);
@@ -101,7 +102,7 @@ describe('tab player on a fake clock', () => {
   it('counts in one bar before the first pass only: the first note one bar after the first click', () => {
     const w = world();
     tab26Play(request({ countIn: true, practice: true, looping: true }), w.env);
-    // No column shows during the count-in: the bar ends at 0.09 + 2 s.
+    // No column shows during the count-in: the bar ends at 0.1 + 2 s.
     w.run(2.05);
     expect(w.log).toEqual([]);
     w.run(5);

@@ -6,7 +6,7 @@ import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../a
 import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
 import { drumHit } from '../audio/drums';
 import { registerPlayerStop, stop as stopTransport } from '../audio/players';
-import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, startLoop, type Loop, type Timers } from '../audio/scheduler';
+import { browserTimers, scheduleAhead, SCHEDULE_HORIZON, SCHEDULE_TICK_MS, START_LEAD, startOnClock, type Loop, type Timers } from '../audio/scheduler';
 import { guitarStroke } from '../audio/strokes';
 import { plannedStrokes, prepareVoices, type PlannedNote } from '../audio/voice-prep';
 import { capo } from '../theory/capo';
@@ -16,7 +16,6 @@ import { tab27PlayNote } from './tab-note-voice';
 import type { BackingEvent, PassMark, PassNote, PassPlan } from './tab-player-plan';
 import { frenchError } from '../core/error-words';
 
-export const TAB26_LEAD = 0.09;
 const END_MARGIN = 0.02;
 
 export interface PlayerEnv {
@@ -135,8 +134,8 @@ function passNotes(pass: Pass, tempo: number): PlannedNote[] {
   return [...solo, ...plannedStrokes(pass.backing, (event) => (event.beat - pass.plan.offset) * beat)];
 }
 
-/** Lays out the next pass from now; false when it was refused. */
-function beginPass(run: Running): boolean {
+/** Takes the next pass and makes its notes ready; false when it was refused. */
+function takePass(run: Running): boolean {
   const pass = run.request.pass(run.tempo);
   if (!pass) {
     tab26Stop(false);
@@ -147,11 +146,17 @@ function beginPass(run: Running): boolean {
   // The notes first, then the start time: their synthesis takes time.
   run.preparing?.cancel();
   run.preparing = run.env.prepare(run.ctx, passNotes(pass, run.tempo));
+  return true;
+}
+
+/** Places the pass taken on the clock, from `now`. */
+function placePass(run: Running, now: number): void {
+  const { pass } = run;
   const listen = run.request.listen;
   const first = run.passes === 0;
   const beat = 60 / run.tempo;
   const bar = first && run.request.countIn ? COUNT_IN_BEATS * beat : 0;
-  run.start = run.ctx.currentTime + Math.max(TAB26_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0);
+  run.start = now + Math.max(START_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0);
   run.clicks = bar ? countInClicks(run.start - bar, beat) : [];
   run.clickCursor = 0;
   listen?.begin(pass, run.tempo, run.ctx, run.start);
@@ -163,7 +168,6 @@ function beginPass(run: Running): boolean {
     .map(({ item }) => item);
   run.cursor = 0;
   run.markCursor = 0;
-  return true;
 }
 
 function endPass(run: Running): void {
@@ -185,7 +189,7 @@ function endPass(run: Running): void {
 
 function nextPass(run: Running): void {
   view?.status('↻ Boucle ' + run.passes + ' terminée · ' + run.tempo + ' BPM · appuie sur Arrêter pour finir.');
-  beginPass(run);
+  if (takePass(run)) placePass(run, run.ctx.currentTime);
 }
 
 function tick(run: Running): void {
@@ -196,7 +200,10 @@ function tick(run: Running): void {
     if (now < run.judgeAt || !run.request.listen) return;
     run.judgeAt = null;
     run.tempo = run.request.listen.judge(run.tempo);
-    if (running === run) nextPass(run);
+    if (running !== run) return;
+    nextPass(run);
+    // The next pass's first notes go out in this tick: the next one may come late.
+    tick(run);
     return;
   }
   run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
@@ -205,7 +212,9 @@ function tick(run: Running): void {
     view?.mark(marks[run.markCursor], run.pass, run.tempo);
     run.markCursor++;
   }
-  if (now >= run.start + run.pass.plan.end + END_MARGIN) endPass(run);
+  if (now < run.start + run.pass.plan.end + END_MARGIN) return;
+  endPass(run);
+  tick(run);
 }
 
 /** Starts playing: stops the transport and any earlier pass, then runs passes until the end or a stop. */
@@ -231,8 +240,8 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   };
   running = run;
   view?.started(request.practice);
-  if (!beginPass(run)) return;
-  run.loop = startLoop(() => tick(run), () => running === run, SCHEDULE_TICK_MS, env.timers);
+  if (!takePass(run)) return;
+  run.loop = startOnClock(ctx, (now) => placePass(run, now), () => tick(run), () => running === run, SCHEDULE_TICK_MS, env.timers);
 }
 
 /** Stops everything; with `message` and something playing, says so. */
