@@ -62,9 +62,6 @@ function showPlayback(settings: PlaybackSettings): void {
   }
   const volume = box('rhythmVolume');
   if (volume && Number(volume.value) !== settings.volume) volume.value = String(settings.volume);
-  // The default length is the composer's own control, but the accompaniment follows it too.
-  const beats = byId<HTMLSelectElement>('beats');
-  if (beats) beats.value = String(settings.beats);
 }
 
 playbackChanged.add((settings) => {
@@ -105,7 +102,6 @@ export function setupRhythm(): void {
   writes('rhythmDrumsDuringRests', 'change', (node) => ({ drumsDuringRests: node.checked }));
   writes('rhythmVolume', 'input', (node) => ({ volume: node.value }));
   writes('rhythmTempo', 'input', (node) => ({ tempo: node.value }));
-  writes('beats', 'change', (node) => ({ beats: node.value }));
   byId('rhythmPlay')?.addEventListener('click', () => composerPlayback.play?.());
   byId('rhythmStop')?.addEventListener('click', () => stop());
   byId('rhythmPreview')?.addEventListener('click', () => {

@@ -25,7 +25,7 @@ import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
 import { registerSoundSources } from './sound-sources';
-import { renderAll, renderHeaderSelectors, renderNeck, renderPresets, renderTempoFields, resetPreset } from './render';
+import { renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset } from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
@@ -74,6 +74,7 @@ export function wireComposer(): void {
   on('k34AddRest', 'click', k34AddRest);
   on('play', 'click', playProgression);
   on('bpm', 'input', (field) => setPlaybackSettings({ tempo: field.value }));
+  on('beats', 'change', (field) => setPlaybackSettings({ beats: field.value }));
   on('stopAudio', 'click', () => stop());
   on('undo', 'click', undo);
   on('clear', 'click', clear);
@@ -120,8 +121,8 @@ export function wireTransposeButtons(): void {
 /** After init: the header's quick settings and the quick-add panel. */
 export function k497ComposerSetup(): void {
   wireQuickAdd({ tonic: changeTonic, mode: (value) => changeMode(value as Mode) });
-  // The rhythm panel's tempo slider, the header's field, a load or a song sent here change the tempo.
-  playbackChanged.add(renderTempoFields);
+  // The rhythm panel's tempo slider, the header's field, a load or a song sent here change the tempo and length.
+  playbackChanged.add(renderPlaybackFields);
   renderQuickAdd();
   renderHeaderSelectors();
 }

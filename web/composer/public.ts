@@ -7,9 +7,11 @@ import { songPlan, songSections, songTitle } from './song-state';
 import { composerKeyChanged, prog } from './state';
 
 export { addChord, changeMode, changeTonic, loadProgression, playScale, type ComposerLoad } from './actions';
+export { backupStatus, finishPendingRestore } from './backup-actions';
 export { isLibraryEntry, type LibraryEntry } from './backup-check';
 export { defaultBeats } from './controls';
 export { loadProjectText, saveJSON } from './project-actions';
+export { wireProjectFiles } from './project-files';
 export { projectJson, vonkaProjectPayload } from './project-payload';
 export { registerProjectPart, type ProjectPart } from './project-parts';
 export { MAX_PROG } from './state';
@@ -33,6 +35,16 @@ export function composerSong(): ComposerSong {
 /** Opens the file chooser of the composer's "Ouvrir JSON" button. */
 export function chooseProjectFile(): void {
   byId('loadJson')?.click();
+}
+
+/** The modes as the composer's selector offers them, copies for another selector. */
+export function modeOptions(): Node[] {
+  return [...(byId<HTMLSelectElement>('mode')?.options ?? [])].map((option) => option.cloneNode(true));
+}
+
+/** The chosen mode's name as the composer's selector shows it; empty before its markup is there. */
+export function modeName(): string {
+  return byId<HTMLSelectElement>('mode')?.selectedOptions[0]?.textContent ?? '';
 }
 
 /** Writes the composer's status line, for work sent there from elsewhere. */

@@ -70,16 +70,20 @@ export function renderHeaderSelectors(): void {
   setValue('mode', mode);
   setValue('k497Mode', mode);
   setValue('sevenths', seventh ? '1' : '0');
-  renderTempoFields();
+  renderPlaybackFields();
 }
 
-/** The tempo field and its header mirror show the tempo; a field that already reads it keeps its text as typed. */
-export function renderTempoFields(): void {
-  const { tempo } = playbackSettings();
+/**
+ * The tempo field and its header mirror show the tempo (a field that already reads it keeps its text as
+ * typed), and the length selector the default length of new entries, which the accompaniment follows too.
+ */
+export function renderPlaybackFields(): void {
+  const { tempo, beats } = playbackSettings();
   for (const id of ['bpm', 'k497Tempo']) {
     const field = byId<HTMLInputElement>(id);
     if (field && (Number(field.value) || 0) !== tempo) field.value = tempo ? String(tempo) : '';
   }
+  setValue('beats', String(beats));
 }
 
 export function renderAll(): void {

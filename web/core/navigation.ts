@@ -10,7 +10,7 @@ import {
 } from './workspace-hooks';
 import {
   dockSlot, isRememberedWorkspace, isTarget, K46_TARGETS, LAST_WORKSPACE_KEY, marksCurrent, nextTarget,
-  targetLabel, WORKSPACE_IDS, type K46Target, type TunerMode,
+  targetLabel, WORKSPACE_IDS, type K46Target, type TunerMode, type WorkspaceName,
 } from './workspace-table';
 
 const TITLE_PREFIX = "Vonk’a 5.0 — ";
@@ -53,6 +53,11 @@ export function k46Sync(where: string, tunerMode: TunerMode = 'tuner'): void {
   const path = byId('k491CurrentPath');
   if (path) path.textContent = label;
   document.title = TITLE_PREFIX + label;
+}
+
+/** Whether a workspace is the one on screen: features ask this rather than look at the shell's frames. */
+export function workspaceShown(name: WorkspaceName): boolean {
+  return byId(WORKSPACE_IDS[name])?.hidden === false;
 }
 
 /** The workspace on screen, null before the first is shown. */

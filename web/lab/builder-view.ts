@@ -1,14 +1,14 @@
 // The chord builder tab: six string selectors, the recognised chord, the diagram and the favourites.
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { addChord, composerProgression, MAX_PROG } from '../composer/public';
+import { addChord, composerProgression, composerStatus, MAX_PROG } from '../composer/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { capo, setCapo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { chordName } from '../theory/names';
-import { showWorkspace } from '../core/navigation';
+import { showWorkspace, workspaceShown } from '../core/navigation';
 import { createChordListener, type ChordListener } from '../learning/public';
 import { LESSONS } from '../theory/lessons';
 import { toneLine } from '../core/tone-line';
@@ -116,7 +116,7 @@ function addToStudio(): void {
   const chord = firstMatch();
   if (!chord || !addChord({ root: chord.root, quality: chord.quality })) return;
   showWorkspace('studio');
-  statusLine('saveStatus')(`${chordName(chord)} ajouté depuis le créateur d’accords.`);
+  composerStatus([`${chordName(chord)} ajouté depuis le créateur d’accords.`]);
 }
 
 function removeFavourite(index: number): void {
@@ -186,7 +186,7 @@ export function wireBuilder(show: (name: 'chord') => void): void {
     say: micLine,
     target: builderVoicing,
     library: lessonLibrary,
-    shown: () => byId('labWorkspace')?.hidden === false && byId('labPageChord')?.hidden === false && document.visibilityState === 'visible',
+    shown: () => workspaceShown('lab') && byId('labPageChord')?.hidden === false && document.visibilityState === 'visible',
     validated: () => undefined,
   }));
   byId('labMicCheck')?.addEventListener('click', () => {

@@ -1,7 +1,7 @@
 // The Inspiration tab: the mood's progression in the chosen key, sent to the composer or the songwriter.
 import { stop } from '../audio/players';
 import { playArrangement } from '../audio/transport';
-import { composerProgression, defaultBeats, loadProgression } from '../composer/public';
+import { composerProgression, composerStatus, defaultBeats, loadProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
 import { chordName } from '../theory/names';
@@ -65,7 +65,7 @@ function labSendStudio(): void {
     tonic: labState.composeKey, mode: labState.composeMode, sevenths: false, entries: labIdea.map(plain), fallbackBeats: defaultBeats(),
   });
   showWorkspace('studio');
-  statusLine('saveStatus')('✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.');
+  composerStatus(['✦ Guitar Lab : progression transférée. Tu peux l’écouter et modifier son rythme.']);
 }
 
 function labSendWriter(): void {

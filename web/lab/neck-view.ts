@@ -1,7 +1,7 @@
 // The scale neck tab: the drawn neck with its clickable scale notes, the scale played, the key sent on.
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { changeMode, changeTonic } from '../composer/public';
+import { changeMode, changeTonic, composerStatus } from '../composer/public';
 import { byId, statusLine } from '../core/dom';
 import { hookList } from '../core/hooks';
 import { showWorkspace } from '../core/navigation';
@@ -85,7 +85,7 @@ function labUseKey(): void {
   changeTonic(String(labState.key));
   changeMode(labState.scale === 'minor' ? 'minor' : 'major');
   showWorkspace('studio');
-  statusLine('saveStatus')('Tonalité envoyée depuis Guitar Lab.');
+  composerStatus(['Tonalité envoyée depuis Guitar Lab.']);
 }
 
 function onSelect(id: string, apply: (value: string) => void, scaleRun = false): void {

@@ -13,6 +13,7 @@ import {
   ACADEMY_KEY, academyDefaults, academyMarkDone, academyOverview, academySelect, academyStatus, cleanAcademyState,
   type AcademyInstrument, type AcademyState,
 } from './academy-state';
+import { workspaceShown } from '../core/navigation';
 
 registerCleaner(ACADEMY_KEY, cleanAcademyState);
 
@@ -27,7 +28,7 @@ const BADGES = { verified: 'Vérifiée au micro', done: 'Pratiquée', new: 'À d
 const LIST_NOTES = { verified: ' · vérifiée au micro', done: ' · pratiquée', new: '' } as const;
 const NO_CONFIRM = new Set(['quiz', 'mic', 'tap', 'sequence']);
 
-const visible = (): boolean => byId('academyWorkspace')?.hidden === false;
+const visible = (): boolean => workspaceShown('academy');
 
 /** Stores the course; a refused write is said on the feedback line, never hidden behind a success. */
 export function academyPersist(): boolean {

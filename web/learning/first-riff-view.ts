@@ -11,6 +11,7 @@ import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import {
   K499_RIFF_EXERCISE, nextRiffNote, RIFF_SONG, RIFF_STEP_MS, riffFrequency, riffNoteLabel, riffNoteSay,
 } from './first-riff-model';
+import { workspaceShown } from '../core/navigation';
 
 const say = statusLine('k499RiffStatus');
 const STRING_ROWS = ['e', 'B', 'G', 'D', 'A', 'E'];
@@ -20,7 +21,7 @@ const RIFF_NOTE_SECONDS = 0.5;
 let current = -1;
 let slow: Loop | null = null;
 
-const pageShown = (): boolean => byId('k499RiffWorkspace')?.hidden === false && document.visibilityState !== 'hidden';
+const pageShown = (): boolean => workspaceShown('firstriff') && document.visibilityState !== 'hidden';
 
 export function k499RiffStop(): void {
   slow?.cancel();

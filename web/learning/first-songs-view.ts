@@ -10,7 +10,7 @@ import { prepareVoices } from '../audio/voice-prep';
 import { composerProgression, composerStatus, loadProgression } from '../composer/public';
 import { byId, confirmAction, el, fill, inEnglish, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
-import { showWorkspace } from '../core/navigation';
+import { showWorkspace, workspaceShown } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { registerEnter, registerStop, runStop } from '../core/workspace-hooks';
 import { capo, setCapo } from '../theory/capo';
@@ -36,7 +36,7 @@ const CHORD_LEAD = 0.02;
 let playback: Loop | null = null;
 let playingSong: FirstSong | null = null;
 
-const pageShown = (): boolean => byId('k499SongsWorkspace')?.hidden === false && document.visibilityState !== 'hidden';
+const pageShown = (): boolean => workspaceShown('firstsongs') && document.visibilityState !== 'hidden';
 
 export function k499CurrentSong(): FirstSong {
   return songById(record.selected);
@@ -188,7 +188,7 @@ function setText(id: string, text: string): void {
 export function k499RenderSongs(): void {
   const song = k499CurrentSong();
   // Rendered hidden at boot, where the composer's capo must stay as it was.
-  if (byId('k499SongsWorkspace')?.hidden === false) setCapo(song.capo);
+  if (workspaceShown('firstsongs')) setCapo(song.capo);
   renderChoices(song);
   const capoText = song.capo > 0 ? `capo case ${song.capo}` : 'sans capo';
   fill(byId('k499SongSummary')!, [inEnglish(song.name), ` · ${capoText}`]);

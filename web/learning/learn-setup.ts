@@ -4,7 +4,7 @@ import './learn.css';
 import { changeMode, changeTonic } from '../composer/public';
 import { byId } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
-import { showWorkspace } from '../core/navigation';
+import { showWorkspace, workspaceShown } from '../core/navigation';
 import { registerEnter } from '../core/workspace-hooks';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
@@ -18,7 +18,7 @@ const TOPICS: Record<LearnTopic, [tab: string, area: string]> = {
   scales: ['learnTabScales', 'scaleLessonArea'],
 };
 
-const visible = () => byId('learnWorkspace')?.hidden === false;
+const visible = () => workspaceShown('learn');
 const showing = (topic: LearnTopic) => visible() && learn.learnTopic === topic;
 
 /** Shows the topic and renders it. */

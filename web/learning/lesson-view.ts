@@ -1,9 +1,9 @@
 // The chords topic: catalogue, lesson detail with its positions and neck, the quiz and the progress.
 import { playChord } from '../audio/chord-preview';
-import { addChord } from '../composer/public';
+import { addChord, composerStatus } from '../composer/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
-import { showWorkspace, smoothBehavior } from '../core/navigation';
+import { showWorkspace, smoothBehavior, workspaceShown } from '../core/navigation';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { diagram } from '../theory/diagram';
@@ -149,7 +149,7 @@ const listenerParts = (): ChordListenerParts => ({
   say: micLine,
   target: () => lessonVoicing(learn.lessonIndex),
   library: () => LESSONS.flatMap((_, i) => lessonVoicing(i) ?? []),
-  shown: () => byId('learnWorkspace')?.hidden === false && learn.learnTopic === 'chords' && document.visibilityState === 'visible',
+  shown: () => workspaceShown('learn') && learn.learnTopic === 'chords' && document.visibilityState === 'visible',
   validated: () => {
     const saved = markMicVerified(learn.lessonIndex);
     renderProgress();
@@ -226,7 +226,7 @@ function addToComposer(): void {
   const index = learn.lessonIndex;
   const added = addChord(currentLesson());
   showWorkspace('studio');
-  if (added) statusLine('saveStatus')(`${label(index)} ajouté à ta composition.`);
+  if (added) composerStatus([`${label(index)} ajouté à ta composition.`]);
 }
 
 /** Opens a lesson from another workspace: every lesson listed, no search. */

@@ -2,3 +2,4 @@
 // the microphone with the lessons' texts.
 export { createChordListener, type ChordListener } from './chord-listening';
 export { lessonDone, masteredCount } from './lesson-progress';
+export { lessonLinks, openLesson } from './lesson-view';

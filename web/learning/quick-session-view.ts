@@ -3,7 +3,7 @@ import './first-songs.css';
 import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, inEnglish, statusLine } from '../core/dom';
 import { setMarkup } from '../core/markup';
-import { showWorkspace } from '../core/navigation';
+import { showWorkspace, workspaceShown } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { setCapo } from '../theory/capo';
@@ -29,7 +29,7 @@ let shownChord: ChordKey = 'G';
 let pairIndex = 0;
 
 const panelOpen = (): boolean => byId<HTMLDetailsElement>('k410QuickPanel')?.open === true;
-const pageShown = (): boolean => byId('k410Workspace')?.hidden === false && document.visibilityState !== 'hidden';
+const pageShown = (): boolean => workspaceShown('practice5') && document.visibilityState !== 'hidden';
 
 const challenge = new Challenge(browserTimers, {
   canRun: () => pageShown() && panelOpen(),

@@ -1,5 +1,5 @@
 // The scales topic: the composer's key itself, its notes, a word on its colour and its neck.
-import { changeMode, changeTonic, playScale } from '../composer/public';
+import { changeMode, changeTonic, modeOptions, playScale } from '../composer/public';
 import { C, type Mode } from '../core/config';
 import { byId, el, fill } from '../core/dom';
 import { showWorkspace } from '../core/navigation';
@@ -46,7 +46,7 @@ export function wireScaleLesson(): void {
   });
   const modes = byId<HTMLSelectElement>('learnMode');
   // The same three modes as the composer's own selector.
-  modes?.replaceChildren(...[...(byId<HTMLSelectElement>('mode')?.options ?? [])].map((option) => option.cloneNode(true)));
+  modes?.replaceChildren(...modeOptions());
   modes?.addEventListener('change', () => {
     if (!isMode(modes.value)) return;
     changeMode(modes.value);

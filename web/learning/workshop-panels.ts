@@ -1,6 +1,7 @@
 // Which workshop panel is on screen: the workshops listen and step only while theirs is.
 import { byId } from '../core/dom';
 import { registerStop, type StopSlot } from '../core/workspace-hooks';
+import { workspaceShown } from '../core/navigation';
 
 export type K488Workshop = 'lab' | 'penta' | 'jam';
 
@@ -9,7 +10,7 @@ export const K488_PANELS: Record<K488Workshop, string> = { lab: 'k485Workshop', 
 /** True when the page is visible, the workspace shown and that workshop's panel shown. */
 export function workshopShown(which: K488Workshop): boolean {
   return document.visibilityState === 'visible'
-    && byId('advancedWorkspace')?.hidden === false
+    && workspaceShown('advanced')
     && byId(K488_PANELS[which])?.hidden === false;
 }
 

@@ -3,7 +3,7 @@ import './master.css';
 import { playChord } from '../audio/chord-preview';
 import { midiHz } from '../audio/midi';
 import { playFreq } from '../audio/voices';
-import { composerProgression } from '../composer/public';
+import { composerProgression, composerStatus } from '../composer/public';
 import { LESSONS } from '../theory/lessons';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
@@ -350,7 +350,7 @@ export function master24Setup(): void {
   on('master24UseProg', 'click', () => {
     master24Stop();
     showWorkspace('studio');
-    statusLine('saveStatus')('Retrouve tes accords et ton accompagnement dans Composer.');
+    composerStatus(['Retrouve tes accords et ton accompagnement dans Composer.']);
   });
   on('master24BarreChord', 'change', barreRestart);
   on('master24BarreNext', 'click', barreNext);

@@ -22,12 +22,17 @@ export function showCoach(): void {
 }
 
 /** Another feature's two lessons (indexes into the lessons) as the drill's pair, shown in the coach with a hint. */
-export function drillPair(first: number, second: number, hint: string): void {
+/** Sets the drill's two chords (lesson indices) without leaving the page shown. */
+export function presetDrill(first: number, second: number): void {
   for (const [id, index] of [['drillChordA', first], ['drillChordB', second]] as const) {
     const select = byId<HTMLSelectElement>(id);
     if (select) select.value = String(index);
   }
   drillNames();
+}
+
+export function drillPair(first: number, second: number, hint: string): void {
+  presetDrill(first, second);
   showCoach();
   statusLine('drillHint')(hint);
 }

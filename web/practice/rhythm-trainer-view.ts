@@ -2,9 +2,10 @@
 // stored record. Clicks and taps share the coach's audio clock.
 import './rhythm-trainer.css';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
+import { playbackSettings } from '../audio/playback-settings';
 import { browserTimers } from '../audio/scheduler';
 import { byId, statusLine } from '../core/dom';
-import { scrollToLater } from '../core/navigation';
+import { scrollToLater, workspaceShown } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { registerStop } from '../core/workspace-hooks';
 import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
@@ -110,7 +111,7 @@ export function k23RhythmTap(): void {
 /** Space taps only while a test runs in the visible practice center, and never from a form control. */
 function spaceTap(event: KeyboardEvent): void {
   if (event.code !== 'Space' && event.key !== ' ') return;
-  if (!k23RhythmSession || event.repeat || byId('coachWorkspace')?.hidden !== false) return;
+  if (!k23RhythmSession || event.repeat || !workspaceShown('coach')) return;
   if (byId('quick22Overlay')?.hidden === false) return;
   const focus = document.activeElement;
   // The pad itself taps on key down, not on the button's own key-up click, which comes late.
@@ -124,7 +125,7 @@ function spaceTap(event: KeyboardEvent): void {
 /** The composer's shortcut: its tempo in 4/4, on the practice center's tap test. */
 export function k23FromStudioRhythm(): void {
   showCoach();
-  const bpm = Number(value('bpm'));
+  const bpm = playbackSettings().tempo;
   const input = byId<HTMLInputElement>('k23RhythmBpm');
   if (input) input.value = String(Number.isFinite(bpm) && bpm > 0 ? k23Tempo(String(bpm)) : 80);
   const meter = byId<HTMLSelectElement>('k23RhythmMeter');

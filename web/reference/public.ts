@@ -1,2 +1,3 @@
 // What other features may ask of the reference: to open it on a chord.
-export { k49GoToChord } from './reference-view';
+export { k47RenderDetail } from './reference-chords';
+export { k49GoToChord, k49RenderFavs, k49ShowSearchResults } from './reference-view';

@@ -1,5 +1,6 @@
 // The reference's chords tab: filters, catalogue cards and the detail of the selected chord.
 import { playChord } from '../audio/chord-preview';
+import { composerStatus } from '../composer/public';
 import { byId, el, fill, statusLine } from '../core/dom';
 import { setMarkup, tag } from '../core/markup';
 import { showWorkspace, smoothBehavior } from '../core/navigation';
@@ -21,7 +22,6 @@ export let k47Position = 0;
 export let k47Visible = PAGE;
 
 const writeStatus = statusLine('k47ChordStatus');
-const composerStatus = statusLine('saveStatus');
 
 function value(id: string, fallback: string): string {
   return byId<HTMLSelectElement>(id)?.value ?? fallback;
@@ -153,7 +153,7 @@ function addToComposer(): void {
   setPositionIndex(chord, k47Position);
   const added = add(chord);
   showWorkspace('studio');
-  if (added) composerStatus(`${chordName(chord)} ajouté depuis la bibliothèque.`);
+  if (added) composerStatus([`${chordName(chord)} ajouté depuis la bibliothèque.`]);
 }
 
 function toggleSelectedFavourite(onChange: () => void): void {

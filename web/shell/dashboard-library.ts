@@ -1,6 +1,6 @@
 // The dashboard's view of the Guitar Lab library: its size, its first entry and the resume action that opens it.
-import { loadProjectText } from '../composer/project-actions';
-import { cleanLibrary, LIBRARY_KEY, type LibraryEntry } from '../lab/library';
+import { loadProjectText } from '../composer/public';
+import { cleanLibrary, LIBRARY_KEY, type LibraryEntry } from '../lab/public';
 import { readStored } from '../core/storage';
 
 /** The stored library: the lab writes it before it shows a change, so storage is the truth. */

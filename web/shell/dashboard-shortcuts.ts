@@ -1,13 +1,11 @@
 // The shortcuts the dashboard owns: a chord carried from the Guitar Lab builder or a lesson into the
 // lessons, the practice center or the song, and the ways into the lab from the home page and the composer.
-import { defaultBeats } from '../composer/controls';
-import { labRecognize } from '../lab/chord-recognition';
-import { labState } from '../lab/lab-store';
-import { lessonLinks, openLesson } from '../learning/lesson-view';
+import { defaultBeats } from '../composer/public';
+import { builderChords, builderInfo } from '../lab/public';
+import { lessonLinks, openLesson } from '../learning/public';
 import { LESSONS } from '../theory/lessons';
-import { drillNames } from '../practice/drill-view';
-import { songwriter } from '../songwriting/songwriter-state';
-import { swPersist, swRender, swStatus } from '../songwriting/songwriter-view';
+import { presetDrill } from '../practice/public';
+import { editSong, swPersist, swRender, swStatus } from '../songwriting/public';
 import { capo } from '../theory/capo';
 import type { Chord } from '../theory/chords';
 import { chordName } from '../theory/names';
@@ -15,12 +13,11 @@ import { byId, statusLine } from '../core/dom';
 import { appendToLastSection } from './lesson-song';
 import { openEntry, showWorkspace } from '../core/navigation';
 
-const builderInfo = statusLine('labBuilderInfo');
 const lessonFeedback = statusLine('quizFeedback');
 
 /** The builder's first recognised chord, opened as its lesson. */
 export function dash21BuilderLearn(): void {
-  const [chord] = labRecognize(labState.builder, capo);
+  const [chord] = builderChords(capo);
   if (!chord) return builderInfo('Accord non identifié. Essaie une autre position.');
   const index = LESSONS.findIndex((lesson) => lesson.root === chord.root && lesson.quality === chord.quality);
   if (index < 0) return builderInfo(`${chordName(chord)} n’est pas dans les 32 leçons. Tu peux cependant l’ajouter au Studio.`);
@@ -29,17 +26,13 @@ export function dash21BuilderLearn(): void {
 
 /** The drill on lessons `a` and `b`, preset as the practice center's own selectors hold it. */
 export function dash21LessonCoach(a: number, b: number): void {
-  for (const [side, index] of [['A', a], ['B', b]] as const) {
-    const select = byId<HTMLSelectElement>(`drillChord${side}`);
-    if (select) select.value = String(index);
-  }
-  drillNames();
+  presetDrill(a, b);
   openEntry('coach');
 }
 
 /** The lesson's chord at the end of the song; a refused write leaves the songwriter's own warning in place. */
 export function dash21LessonWriter(chord: Chord): void {
-  if (!appendToLastSection(songwriter, { root: chord.root, quality: chord.quality, beats: defaultBeats() })) {
+  if (!editSong((song) => appendToLastSection(song, { root: chord.root, quality: chord.quality, beats: defaultBeats() }))) {
     return lessonFeedback('La chanson a atteint sa limite de sections.');
   }
   const saved = swPersist();

@@ -1,13 +1,11 @@
 // The home page's dashboard: the figures, the continue and resume buttons, the journal, and the boot step
 // that wires them and the shortcuts with the file buttons before finishing a pending backup restore.
 import './dashboard.css';
-import { backupStatus, finishPendingRestore } from '../composer/backup-actions';
-import { wireProjectFiles } from '../composer/project-files';
-import { labState } from '../lab/lab-store';
-import { masteredCount } from '../learning/lesson-progress';
+import { backupStatus, finishPendingRestore, wireProjectFiles } from '../composer/public';
+import { labFavoriteCount } from '../lab/public';
+import { masteredCount } from '../learning/public';
 import { LESSON_COUNT } from '../theory/lessons';
-import { practiceStats } from '../practice/practice-stats';
-import { practiceData } from '../practice/practice-store';
+import { practiceTotals } from '../practice/public';
 import { continueTarget } from './continue-target';
 import { dash21Resume, lastSongText, storedLibrary } from './dashboard-library';
 import { wireDashboardShortcuts } from './dashboard-shortcuts';
@@ -26,9 +24,9 @@ function setText(id: string, text: string): void {
 function renderFigures(songs: number): void {
   const mastered = masteredCount();
   setText('dash21Learn', `${mastered} / ${LESSON_COUNT}`);
-  setText('dash21Time', `${practiceStats(practiceData, mastered, LESSON_COUNT).minutes} min`);
+  setText('dash21Time', `${practiceTotals(mastered, LESSON_COUNT).minutes} min`);
   setText('dash21Songs', String(songs));
-  setText('dash21Favs', String(labState.favorites.length));
+  setText('dash21Favs', String(labFavoriteCount()));
 }
 
 export function dash21Refresh(): void {

@@ -1,6 +1,6 @@
 // A lesson's chord joining the song: it goes to the last section, whatever its type, and a new couplet
 // opens only when there is no section or the last grid is full.
-import { swCreate, SW_MAX_CHORDS, SW_MAX_SECTIONS, type SwSong } from '../songwriting/songwriter-record';
+import { swCreate, SW_MAX_CHORDS, SW_MAX_SECTIONS, type SwSong } from '../songwriting/public';
 import type { TimedEntry } from '../theory/timed';
 
 /** False, leaving the song as it was, once it holds the most sections a song may have. */

@@ -4,8 +4,7 @@ import { C } from '../core/config';
 import { k49RenderPreview } from './notation-preview';
 import { isNotation, k482Notation, setNotation } from '../theory/notation';
 import { relabelNoteOptions } from '../views/note-options';
-import { k47RenderDetail } from '../reference/reference-chords';
-import { k49RenderFavs, k49ShowSearchResults } from '../reference/reference-view';
+import { k47RenderDetail, k49RenderFavs, k49ShowSearchResults } from '../reference/public';
 
 /** Selectors of a note (options "0" to "11"), named in the current notation at boot and on every change. */
 const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];

@@ -1,9 +1,8 @@
 // The quit action: stop the sound and the microphone, ask the launcher to end, and say so.
 import { stop } from '../audio/players';
-import { byId, el, statusLine } from '../core/dom';
+import { composerStatus } from '../composer/public';
+import { byId, el } from '../core/dom';
 import { runEveryStop } from '../core/workspace-hooks';
-
-const saveStatus = statusLine('saveStatus');
 
 export async function quitApplication(): Promise<void> {
   // Every workspace is left at once: its players, timers and the microphone stop, whichever is shown.
@@ -12,7 +11,7 @@ export async function quitApplication(): Promise<void> {
   try {
     await fetch('/quitter', { method: 'POST' });
   } catch {
-    saveStatus('Ferme cette fenêtre pour quitter.');
+    composerStatus(['Ferme cette fenêtre pour quitter.']);
     return;
   }
   document.body.replaceChildren(

@@ -5,21 +5,13 @@ import { ui25Comfort, ui25ToggleComfort } from './comfort';
 import { byId } from '../core/dom';
 import { openEntry, scrollToLater, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEnter } from '../core/workspace-hooks';
+import { tunerSummary } from '../tuner/public';
 
 // Lets the workspace lay out before the smooth scroll.
 const SHORTCUT_SCROLL_MS = 90;
-const DEFAULT_TUNING_LABEL = 'Accordage standard';
-const DEFAULT_A4 = '440';
 
 function comfortSwitch(): HTMLInputElement | null {
   return byId<HTMLInputElement>('k412Comfort');
-}
-
-/** The tuner's chosen tuning and reference pitch, read from its own controls. */
-function tunerSummary(): string {
-  const tuning = byId<HTMLSelectElement>('tunerTuning')?.selectedOptions[0]?.textContent || DEFAULT_TUNING_LABEL;
-  const a4 = byId<HTMLInputElement>('tunerA4')?.value || DEFAULT_A4;
-  return `${tuning} · La ${a4} Hz`;
 }
 
 /** Run on every entry into the page and after each comfort toggle. */

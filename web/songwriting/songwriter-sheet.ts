@@ -3,7 +3,8 @@
 import { rhythmSettings } from '../audio/rhythm-settings';
 import { rhythmStyle } from '../audio/rhythm-styles';
 import { playbackSettings } from '../audio/playback-settings';
-import { byId, el, fill } from '../core/dom';
+import { modeName } from '../composer/public';
+import { el, fill } from '../core/dom';
 import { setMarkup } from '../core/markup';
 import { capo } from '../theory/capo';
 import { diagram } from '../theory/diagram';
@@ -27,16 +28,11 @@ export function swChordSpans(line: string): HTMLElement {
   );
 }
 
-function scaleText(): string {
-  const select = byId<HTMLSelectElement>('mode');
-  return select?.selectedOptions[0]?.textContent ?? '';
-}
-
 /** Author, key and scale, capo, tempo and rhythm style: the composer's, not the song's. */
 export function swMetaLine(song: SwSong): string {
   return [
     song.author || 'Vonk’a Songwriter',
-    `${names(tonic)} · ${scaleText()}`,
+    `${names(tonic)} · ${modeName()}`,
     `Capo ${capo > 0 ? capo : 'aucun'}`,
     `${playbackSettings().tempo} BPM`,
     rhythmStyle(rhythmSettings().style).name,

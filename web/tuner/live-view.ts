@@ -19,6 +19,7 @@ import { liveStatus, microphone, tunerSettingsState, tunerStart, tunerStop } fro
 import { tunerChange } from './tuner-view';
 import { cleanTunerSettings, stringNumber, tuningNotes } from './tunings';
 import { nameStartingWith } from '../core/accessible-name';
+import { workspaceShown } from '../core/navigation';
 
 export type Live45Mode = 'tuner' | 'notes' | 'practice';
 
@@ -132,7 +133,7 @@ export function live45Switch(mode: string): void {
   if (live) {
     live45DrawFretboard();
     liveModeStatus();
-  } else if (!byId('tunerWorkspace')?.hidden && !microphone.running && !microphone.starting) void tunerStart();
+  } else if (workspaceShown('tuner') && !microphone.running && !microphone.starting) void tunerStart();
 }
 
 export function live45RenderPitch(hz: number): void {

@@ -1,0 +1,120 @@
+// Markup ownership: each id belongs to the folder whose markup declares it (an .html file, or an `id`
+// given in code), and code in another folder does not look it up. It asks the owner instead: an
+// accessor or action from its public.ts, an event, or a settings module lower down.
+//
+//   node scripts/check-dom-owners.mjs     lists every lookup across owners, exit status 1 when there is one
+//
+// A lookup is a string literal naming an id: any literal equal to an id with a capital, digit or dash
+// (such names are ids and nothing else), a `#id` inside a selector, or a one-word id passed to a DOM
+// helper (plain words such as 'bpm' or 'undo' are also settings and actions, so only calls count).
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+/** `file → owner folder` pairs that may stay, each with its reason. */
+export const ALLOWED = {
+  // The navigation itself: the shell holds the frames' markup, core switches them.
+  'core/workspace-table.ts → shell': 'the table of workspace frames the switch shows and hides',
+  'core/drawer.ts → shell': 'the navigation drawer the chrome declares',
+  'core/navigation.ts → shell': 'the breadcrumb, the home counter, the sound button and the backup fold it opens',
+  'core/navigation.ts → composer': 'opens the composer folds it navigates to',
+  'core/navigation.ts → audio': 'scrolls to the sound studio it navigates to',
+  'shell/quick-entries.ts → lab': 'navigation targets: the panels the quick entries scroll to',
+  'shell/quick-entries.ts → practice': 'navigation targets: the panels the quick entries scroll to',
+  'shell/settings.ts → practice': 'navigation target: the metronome panel the settings open',
+  'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
+  // Still to move behind the owner's surface.
+  'shell/notation-setting.ts → composer': 'relabels every note selector when the notation changes; still to move to a notation hook',
+  'shell/notation-setting.ts → lab': 'relabels every note selector when the notation changes; still to move to a notation hook',
+  'shell/notation-setting.ts → learning': 'relabels every note selector when the notation changes; still to move to a notation hook',
+  'shell/notation-setting.ts → reference': 'relabels every note selector when the notation changes; still to move to a notation hook',
+  'shell/dashboard-shortcuts.ts → lab': 'wires the builder’s “learn this chord” button; still to move to a lab action',
+  'shell/dashboard-shortcuts.ts → learning': 'the dashboard writes the lesson feedback; still to move to a learning action',
+  'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
+  'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
+  'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
+  'composer/project-files.ts → shell': 'wires the backup buttons of the settings; still to move to the shell',
+  'composer/project-apply.ts → shell': 'the capo hint of the header; still to move to a settings module',
+  'lab/scale-run-view.ts → composer': 'wires the composer’s “to the scale run” button; still to move to the composer',
+  'practice/rhythm-trainer-view.ts → composer': 'wires the composer’s “to the rhythm test” button; still to move to the composer',
+  'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
+  'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
+  'reference/reference-view.ts → shell': 'the chord search box of the dashboard; still to move to the shell',
+  'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
+  'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
+  'views/neck-tools.ts → learning': 'the scale lesson’s neck takes no tools',
+  'views/library-selectors.ts → composer': 'the chord library selectors the composer shows; still to move to the composer',
+  'tuner/live-view.ts → shell': 'marks its frame while the live view runs',
+};
+
+const DOM_CALLS = /^(?:byId|getElementById|querySelector|querySelectorAll|closest|statusLine|toneLine|fillOptions|fillNoteOptions|relabelNoteOptions|scrollToLater|unfold|setText|setValue|value|field|on|writes)$/;
+const HTML_ID = /\bid="([A-Za-z][\w-]*)"/g;
+const CODE_ID = /\bid:\s*['"]([A-Za-z][\w-]*)['"]|\bid="([A-Za-z][\w-]*)"|\.id\s*=\s*['"]([A-Za-z][\w-]*)['"]/g;
+const LITERAL = /(['"`])((?:(?!\1)[^\\\n])*)\1/g;
+
+const stripComments = (source) => source.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
+const folderOf = (path) => (path.includes('/') ? path.split('/')[0] : '');
+
+/** Ids declared in one file: markup files declare `id="…"`, code declares `id: '…'` or `.id = '…'`. */
+export function declaredIds(path, text) {
+  const pattern = path.endsWith('.html') ? HTML_ID : CODE_ID;
+  return [...(path.endsWith('.html') ? text : stripComments(text)).matchAll(pattern)].map((m) => m[1] ?? m[2] ?? m[3]);
+}
+
+/** The ids a source looks up, given the known ids: `[id, line]` pairs. */
+export function lookedUpIds(source, known) {
+  const code = stripComments(source);
+  const found = [];
+  for (const m of code.matchAll(LITERAL)) {
+    const text = m[2];
+    const before = code.slice(0, m.index);
+    const callee = /([\w$]+)(?:<[^<>()]*>)?\(\s*$/.exec(before)?.[1] ?? '';
+    const ids = known.has(text) && (/[A-Z0-9-]/.test(text) || DOM_CALLS.test(callee))
+      ? [text]
+      : [...text.matchAll(/#([A-Za-z][\w-]*)/g)].map((s) => s[1]).filter((id) => known.has(id));
+    const line = before.split('\n').length;
+    for (const id of ids) found.push([id, line]);
+  }
+  return found;
+}
+
+function files(dir) {
+  const out = [];
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) out.push(...files(path));
+    else if (/\.(ts|html)$/.test(entry.name) && !/\.test\.ts$/.test(entry.name)) out.push(path);
+  }
+  return out;
+}
+
+/** Every lookup across owners under web/ (tests excluded): lines `file:line → id (owner)`. */
+export function checkDomOwners({ root = resolve(dirname(fileURLToPath(import.meta.url)), '..'), allowed = ALLOWED } = {}) {
+  const web = join(root, 'web');
+  const sources = files(web).map((file) => ({ path: relative(web, file).split('\\').join('/'), text: readFileSync(file, 'utf8') }));
+  const owner = new Map();
+  for (const { path, text } of sources) for (const id of declaredIds(path, text)) if (!owner.has(id)) owner.set(id, folderOf(path));
+  const faults = [];
+  const used = new Set();
+  for (const { path, text } of sources) {
+    if (!path.endsWith('.ts')) continue;
+    const folder = folderOf(path);
+    for (const [id, line] of lookedUpIds(text, owner)) {
+      const home = owner.get(id);
+      if (home === folder) continue;
+      const pair = `${path} → ${home}`;
+      if (Object.hasOwn(allowed, pair)) used.add(pair);
+      else faults.push(`${path}:${line} → #${id} (${home}/)`);
+    }
+  }
+  // An exception no lookup needs any more goes, so the list stays the short list of what is left.
+  for (const pair of Object.keys(allowed)) if (!used.has(pair)) faults.push(`${pair}: allowed but no longer looked up`);
+  return faults.sort();
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const faults = checkDomOwners();
+  for (const fault of faults) console.log(fault);
+  console.log(`${faults.length} lookup${faults.length === 1 ? '' : 's'} across owners`);
+  process.exitCode = faults.length ? 1 : 0;
+}
