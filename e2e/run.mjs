@@ -8,9 +8,7 @@ import { join, resolve } from 'node:path';
 
 const root = resolve(import.meta.dirname, '..');
 const isolated = process.getuid?.() === 0 && spawnSync('unshare', ['--net', 'true']).status === 0;
-// A browser test spends most of its time waiting on the page (audio, timers, loads): one shard keeps
-// about a third of a core busy, so two shards per core fill the machine.
-const wanted = Number(process.env.E2E_SHARDS) || 2 * availableParallelism();
+const wanted = Number(process.env.E2E_SHARDS) || availableParallelism();
 const files = process.argv.length > 2
   ? process.argv.slice(2)
   : readdirSync(join(root, 'e2e')).filter((name) => name.endsWith('.test.ts')).map((name) => `e2e/${name}`);
