@@ -7,9 +7,9 @@
 // A lookup is a string literal naming an id: any literal equal to an id with a capital, digit or dash
 // (such names are ids and nothing else), a `#id` inside a selector, or a one-word id passed to a DOM
 // helper (plain words such as 'bpm' or 'undo' are also settings and actions, so only calls count).
-import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, relative, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { folderOf, stripComments, webSources } from './web-sources.mjs';
 
 /** `file → owner folder` pairs that may stay, each with its reason. */
 export const ALLOWED = {
@@ -52,8 +52,6 @@ const HTML_ID = /\bid="([A-Za-z][\w-]*)"/g;
 const CODE_ID = /\bid:\s*['"]([A-Za-z][\w-]*)['"]|\bid="([A-Za-z][\w-]*)"|\.id\s*=\s*['"]([A-Za-z][\w-]*)['"]/g;
 const LITERAL = /(['"`])((?:(?!\1)[^\\\n])*)\1/g;
 
-const stripComments = (source) => source.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
-const folderOf = (path) => (path.includes('/') ? path.split('/')[0] : '');
 
 /** Ids declared in one file: markup files declare `id="…"`, code declares `id: '…'` or `.id = '…'`. */
 export function declaredIds(path, text) {
@@ -78,20 +76,10 @@ export function lookedUpIds(source, known) {
   return found;
 }
 
-function files(dir) {
-  const out = [];
-  for (const entry of readdirSync(dir, { withFileTypes: true })) {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) out.push(...files(path));
-    else if (/\.(ts|html)$/.test(entry.name) && !/\.test\.ts$/.test(entry.name)) out.push(path);
-  }
-  return out;
-}
-
 /** Every lookup across owners under web/ (tests excluded): lines `file:line → id (owner)`. */
 export function checkDomOwners({ root = resolve(dirname(fileURLToPath(import.meta.url)), '..'), allowed = ALLOWED } = {}) {
   const web = join(root, 'web');
-  const sources = files(web).map((file) => ({ path: relative(web, file).split('\\').join('/'), text: readFileSync(file, 'utf8') }));
+  const sources = webSources(web, /\.(ts|html)$/);
   const owner = new Map();
   for (const { path, text } of sources) for (const id of declaredIds(path, text)) if (!owner.has(id)) owner.set(id, folderOf(path));
   const faults = [];

@@ -3,9 +3,9 @@
 // cycle runs through two folders (the bundle would run one side's setup before the other is ready).
 //
 //   node scripts/check-imports.mjs     lists every crossing, exit status 1 when there is one
-import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, posix, relative, resolve } from 'node:path';
+import { dirname, join, posix, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { folderOf, stripComments, webSources } from './web-sources.mjs';
 
 /** Lower ranks never import higher ones. `views` holds the necks and selectors several features show. */
 export const LAYERS = {
@@ -26,8 +26,7 @@ const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*)['"](\.{1,2}\/[^'"]+)['"]/g;
 
 /** The relative specifiers a source imports or re-exports; comments are skipped. */
 export function importSpecifiers(source) {
-  const code = source.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s*\/\/.*$/gm, '');
-  return [...code.matchAll(SPECIFIER)].map((m) => m[1]);
+  return [...stripComments(source).matchAll(SPECIFIER)].map((m) => m[1]);
 }
 
 const TYPE_ONLY = /\b(?:import|export)\s+type\s[^'"]*?from\s*['"][^'"]+['"]/g;
@@ -67,11 +66,6 @@ export function cyclesAcrossFolders(graph) {
   return cycles;
 }
 
-/** The layer of a path under web/ ('composer/state'), or undefined for a folder outside the layers. */
-function folderOf(path) {
-  return path.includes('/') ? path.split('/')[0] : '';
-}
-
 function rankOf(path) {
   const folder = folderOf(path);
   if (folder === '') return TOP_RANK;
@@ -95,24 +89,12 @@ export function crossing(from, to, allowed = ALLOWED) {
   return '';
 }
 
-function sources(dir, root) {
-  const out = [];
-  for (const entry of readdirSync(dir, { withFileTypes: true })) {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) out.push(...sources(path, root));
-    else if (/\.ts$/.test(entry.name) && !/\.test\.ts$/.test(entry.name)) out.push(path);
-  }
-  return out;
-}
-
 /** Every crossing under web/ (tests excluded): lines `from → to: why`. */
 export function checkImports({ root = resolve(dirname(fileURLToPath(import.meta.url)), '..'), allowed = ALLOWED } = {}) {
   const web = join(root, 'web');
   const faults = [];
   const graph = new Map();
-  for (const file of sources(web, web)) {
-    const from = relative(web, file).split('\\').join('/');
-    const source = readFileSync(file, 'utf8');
+  for (const { path: from, text: source } of webSources(web, /\.ts$/)) {
     for (const specifier of importSpecifiers(source)) {
       const to = posix.normalize(posix.join(posix.dirname(from), specifier));
       const why = crossing(from, to, allowed);
