@@ -35,8 +35,6 @@ export const ALLOWED = {
   'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
   'composer/project-files.ts → shell': 'wires the backup buttons of the settings; still to move to the shell',
   'composer/project-apply.ts → shell': 'the capo hint of the header; still to move to a settings module',
-  'lab/scale-run-view.ts → composer': 'wires the composer’s “to the scale run” button; still to move to the composer',
-  'practice/rhythm-trainer-view.ts → composer': 'wires the composer’s “to the rhythm test” button; still to move to the composer',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
   'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
   'reference/reference-view.ts → shell': 'the chord search box of the dashboard; still to move to the shell',

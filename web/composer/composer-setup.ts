@@ -22,6 +22,7 @@ import {
 } from './actions';
 import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
+import { composerLinks } from './links';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
 import { registerSoundSources } from './sound-sources';
@@ -81,6 +82,8 @@ export function wireComposer(): void {
   on('showScale', 'click', () => showNeck('scale'));
   on('showChord', 'click', () => showNeck('chord'));
   on('clearFocus', 'click', () => showNeck('scale'));
+  on('k23FromStudioScale', 'click', () => composerLinks.toScaleRun?.());
+  on('k23FromStudioRhythm', 'click', () => composerLinks.toRhythmTest?.());
   wireLibraryPanel();
   libraryRedraw.add(renderLibrary);
 
