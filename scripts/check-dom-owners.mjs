@@ -28,8 +28,6 @@ export const ALLOWED = {
   'shell/notation-setting.ts → lab': 'relabels every note selector when the notation changes; still to move to a notation hook',
   'shell/notation-setting.ts → learning': 'relabels every note selector when the notation changes; still to move to a notation hook',
   'shell/notation-setting.ts → reference': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/dashboard-shortcuts.ts → lab': 'wires the builder’s “learn this chord” button; still to move to a lab action',
-  'shell/dashboard-shortcuts.ts → learning': 'the dashboard writes the lesson feedback; still to move to a learning action',
   'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
