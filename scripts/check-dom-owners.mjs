@@ -24,10 +24,6 @@ export const ALLOWED = {
   'shell/settings.ts → practice': 'navigation target: the metronome panel the settings open',
   'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
   // Still to move behind the owner's surface.
-  'shell/notation-setting.ts → composer': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → lab': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → learning': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → reference': 'relabels every note selector when the notation changes; still to move to a notation hook',
   'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
@@ -35,7 +31,6 @@ export const ALLOWED = {
   'composer/project-apply.ts → shell': 'the capo hint of the header; still to move to a settings module',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
   'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
-  'reference/reference-view.ts → shell': 'the chord search box of the dashboard; still to move to the shell',
   'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
   'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
   'views/neck-tools.ts → learning': 'the scale lesson’s neck takes no tools',
