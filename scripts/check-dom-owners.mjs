@@ -24,7 +24,6 @@ export const ALLOWED = {
   'shell/settings.ts → practice': 'navigation target: the metronome panel the settings open',
   'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
   // Still to move behind the owner's surface.
-  'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
   'composer/project-files.ts → shell': 'wires the backup buttons of the settings; still to move to the shell',

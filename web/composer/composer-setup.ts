@@ -2,6 +2,7 @@
 // controls wired (step 4), the transpose buttons (with the other grouped setups) and the header's
 // quick settings and quick add after init.
 import './studio.css';
+import { audioMissing } from '../audio/context';
 import { stop } from '../audio/players';
 import { playbackChanged, setPlaybackSettings } from '../audio/playback-settings';
 import { composerPlayback } from '../audio/rhythm-panel';
@@ -26,7 +27,9 @@ import { composerLinks } from './links';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
 import { registerSoundSources } from './sound-sources';
-import { renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset } from './render';
+import {
+  renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset, setStatus,
+} from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
@@ -93,6 +96,7 @@ export function wireComposer(): void {
   referenceLinks.addToComposer = addChord;
   composerPlayback.play = playProgression;
   composerPlayback.progression = () => prog;
+  audioMissing.add(setStatus);
 
   composerChanged.add((presets) => {
     if (presets === 'refill') renderPresets();
