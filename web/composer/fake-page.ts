@@ -9,7 +9,6 @@ export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolea
   mode: { value: 'major' },
   sevenths: { value: '0' },
   capoHint: {},
-  dash21Status: {},
 };
 
 export function installFakePage(initialStorage: Record<string, string> = {}) {

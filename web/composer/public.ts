@@ -8,12 +8,12 @@ import { songPlan, songSections, songTitle } from './song-state';
 import { composerKeyChanged, prog } from './state';
 
 export { addChord, changeMode, changeTonic, loadProgression, playScale, type ComposerLoad } from './actions';
-export { backupStatus, finishPendingRestore } from './backup-actions';
+export { backupSaid, dash21Backup, finishPendingRestore } from './backup-actions';
 export { isLibraryEntry, type LibraryEntry } from './backup-check';
 export { composerLinks } from './links';
 export { defaultBeats } from './controls';
 export { loadProjectText, saveJSON } from './project-actions';
-export { wireProjectFiles } from './project-files';
+export { chooseBackupFile, wireProjectFiles } from './project-files';
 export { projectJson, vonkaProjectPayload } from './project-payload';
 export { registerProjectPart, type ProjectPart } from './project-parts';
 export { MAX_PROG } from './state';
