@@ -25,7 +25,6 @@ export const ALLOWED = {
   'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
   // Still to move behind the owner's surface.
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
-  'composer/project-apply.ts → shell': 'the capo hint of the header; still to move to a settings module',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
   'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
   'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',

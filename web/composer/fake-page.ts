@@ -8,7 +8,6 @@ export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolea
   tonic: { value: '0' },
   mode: { value: 'major' },
   sevenths: { value: '0' },
-  capoHint: {},
 };
 
 export function installFakePage(initialStorage: Record<string, string> = {}) {

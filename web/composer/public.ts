@@ -13,6 +13,7 @@ export { isLibraryEntry, type LibraryEntry } from './backup-check';
 export { composerLinks } from './links';
 export { defaultBeats } from './controls';
 export { loadProjectText, saveJSON } from './project-actions';
+export { projectCapoLoaded } from './project-apply';
 export { chooseBackupFile, wireProjectFiles } from './project-files';
 export { projectJson, vonkaProjectPayload } from './project-payload';
 export { registerProjectPart, type ProjectPart } from './project-parts';
