@@ -30,7 +30,6 @@ export const ALLOWED = {
   'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
   'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
   'views/neck-tools.ts → learning': 'the scale lesson’s neck takes no tools',
-  'views/library-selectors.ts → composer': 'the chord library selectors the composer shows; still to move to the composer',
   'tuner/live-view.ts → shell': 'marks its frame while the live view runs',
 };
 

@@ -12,7 +12,6 @@ import { byId } from '../core/dom';
 import { drawWhenShown } from '../core/shown-draws';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { registerChordCount, registerEnter } from '../core/workspace-hooks';
-import { libraryRedraw } from '../views/library-selectors';
 import { fillNoteOptions } from '../views/note-options';
 import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
@@ -23,6 +22,7 @@ import {
 } from './actions';
 import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
+import { libraryRedraw } from './library-selectors';
 import { composerLinks } from './links';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
