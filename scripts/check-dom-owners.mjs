@@ -27,9 +27,6 @@ export const ALLOWED = {
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
   'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
-  'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
-  'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
-  'views/neck-tools.ts → learning': 'the scale lesson’s neck takes no tools',
   'tuner/live-view.ts → shell': 'marks its frame while the live view runs',
 };
 

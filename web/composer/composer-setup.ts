@@ -12,8 +12,8 @@ import { byId } from '../core/dom';
 import { drawWhenShown } from '../core/shown-draws';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { registerChordCount, registerEnter } from '../core/workspace-hooks';
+import { registerNeck } from '../views/neck-sources';
 import { fillNoteOptions } from '../views/note-options';
-import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
 import {
@@ -90,7 +90,7 @@ export function wireComposer(): void {
   wireLibraryPanel();
   libraryRedraw.add(renderLibrary);
 
-  registerNeck('fretboard', { chord: () => (showing === 'chord' ? focusChord : null) });
+  registerNeck('fretboard', { info: 'fretInfo', chord: () => (showing === 'chord' ? focusChord : null) });
   registerChordCount(() => prog.length);
   registerEnter('studio', renderAll);
   referenceLinks.addToComposer = addChord;
