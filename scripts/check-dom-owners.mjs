@@ -23,11 +23,9 @@ export const ALLOWED = {
   'shell/quick-entries.ts → practice': 'navigation targets: the panels the quick entries scroll to',
   'shell/settings.ts → practice': 'navigation target: the metronome panel the settings open',
   'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
-  // Still to move behind the owner's surface.
+  // The header's focus and the quick search's overlay: the shell offers no surface for them yet.
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
-  'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
-  'tuner/live-view.ts → shell': 'marks its frame while the live view runs',
 };
 
 const DOM_CALLS = /^(?:byId|getElementById|querySelector|querySelectorAll|closest|statusLine|toneLine|fillOptions|fillNoteOptions|relabelNoteOptions|scrollToLater|unfold|setText|setValue|value|field|on|writes)$/;
