@@ -1,4 +1,4 @@
-import { describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import {
   cleanPlaybackSettings, k33DefaultBeats, playbackChanged, playbackSettings, setPlaybackSettings, type PlaybackSettings,
 } from './playback-settings';
@@ -7,6 +7,9 @@ import { rhythmSettings } from './rhythm-settings';
 const DEFAULTS: PlaybackSettings = { tempo: 90, style: 'folk', bass: true, drums: true, drumsDuringRests: false, volume: 70, beats: 4 };
 
 describe('playback settings', () => {
+  // The settings live in one module for the whole file: every case starts from the defaults.
+  beforeEach(() => setPlaybackSettings(DEFAULTS));
+
   it.each([
     ['nothing', {}, DEFAULTS],
     ['typed values', { tempo: '120', style: 'reggae', volume: '55', bass: false, drumsDuringRests: true }, { tempo: 120, style: 'reggae', volume: 55, bass: false, drumsDuringRests: true }],

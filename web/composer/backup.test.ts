@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import '../theory/favourites';
 import { setPlaybackSettings } from '../audio/playback-settings';
 import { loadShippedConfig } from '../theory/config-fixture';
@@ -150,6 +150,9 @@ describe('full backup', () => {
 });
 
 describe('full backup with site storage blocked', () => {
+  // The throwing getter goes with the case, so the cases that install a storage run after it in any order.
+  afterEach(() => Reflect.deleteProperty(globalThis, 'localStorage'));
+
   it('export and restore both say that the browser refuses storage, and neither claims success', async () => {
     installFakePage(DEVICE);
     // As when the browser blocks site data: reading `localStorage` itself throws.
