@@ -4,6 +4,7 @@ import { build } from 'esbuild';
 import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { singleBytePage } from './page-charset.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const web = join(root, 'web');
@@ -37,7 +38,7 @@ async function bundle(entry) {
     legalComments: 'none',
     outdir: 'out',
     loader: { '.html': 'text' },
-    charset: 'utf8',
+    charset: 'ascii',
   });
   const pick = (ext) => result.outputFiles.find((f) => f.path.endsWith(ext))?.text ?? '';
   return { js: pick('.js'), css: pick('.css') };
@@ -51,7 +52,7 @@ async function buildPage() {
   // "</script" inside the bundle would end the inline element early; "<\/" means the same in JS.
   html = html.replace(SCRIPT, (_, e) => `<script>${bundles.get(e).js.replace(/<\/script/gi, '<\\/script').trim()}</script>`);
   html = html.replace(STYLE, (_, e) => `<style>${bundles.get(e).css.trim()}</style>`);
-  return html;
+  return singleBytePage(html);
 }
 
 const html = await buildPage();

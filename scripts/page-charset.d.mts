@@ -1,0 +1,1 @@
+export function singleBytePage(html: string): string;
