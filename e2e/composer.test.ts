@@ -1,5 +1,6 @@
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
+import { audioClockFollowsPage } from './audio-clock';
 import { openApp, useApp } from './harness';
 
 interface Hooks {
@@ -46,13 +47,18 @@ async function buildProgression(page: Page, degrees: number[], beats = '1'): Pro
 describe('composer in the browser', () => {
   const app = useApp({ browserArgs: ['--autoplay-policy=no-user-gesture-required'] });
   let page: Page;
-  beforeEach(async () => {
-    page = app.page;
+  /** The composer, with the audio clock left to the test when it asks for it. */
+  async function openStudio(clock?: 'test clock'): Promise<void> {
+    if (clock) await audioClockFollowsPage(page);
     await openApp(page);
     await page.evaluate(() => document.getElementById('navStudio')!.click());
+  }
+  beforeEach(() => {
+    page = app.page;
   });
 
   it('builds a progression from the key’s degree buttons, and the coach follows it', async () => {
+    await openStudio();
     const afterFirst = await buildProgression(page, [0, 4, 5, 3]);
     expect(await cardNames(page)).toEqual(['Sol · G', 'Ré · D', 'Mim · Em', 'Do · C']);
     expect(await page.textContent('#k33DurationSummary')).toEqual('Durée totale : 4 temps · 1 mesure(s) de 4/4.');
@@ -62,16 +68,22 @@ describe('composer in the browser', () => {
   });
 
   it('plays the progression once with the highlight advancing, then clears it', async () => {
+    await openStudio('test clock');
     await buildProgression(page, [0, 4, 5, 3], '4');
     await watchHighlight(page);
+    // Four one-bar entries at 90 BPM, about 11 s: the pass moves only as far as the test runs time.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     await page.click('#play');
     expect(await page.textContent('#saveStatus')).toMatch(/^Accompagnement en cours\s: .+\.$/);
-    // Four one-bar entries at 90 BPM: about 11 s.
-    await expect.poll(() => playing(page)).toBe(false);
+    await expect.poll(async () => {
+      await page.clock.runFor(500);
+      return playing(page);
+    }).toBe(false);
     expect(await page.evaluate(() => (window as unknown as TestWindow).k497Seen)).toEqual([0, 1, 2, 3, -1]);
   });
 
   it('■ Stop ends the pass and closes the shared context', async () => {
+    await openStudio();
     await buildProgression(page, [0, 4, 5, 3], '4');
     await watchHighlight(page);
     await page.click('#play');
@@ -83,6 +95,7 @@ describe('composer in the browser', () => {
   });
 
   it('keeps playing when a chord is added, stops on an edit that reorders', async () => {
+    await openStudio();
     await buildProgression(page, [0, 4, 5, 3], '4');
     await page.click('#play');
     await expect.poll(() => playing(page)).toBe(true);
@@ -96,6 +109,7 @@ describe('composer in the browser', () => {
   });
 
   it('keeps the keyboard on the cards it edits: a moved chord takes it along, a removal leaves it on the next card', async () => {
+    await openStudio();
     await buildProgression(page, [0, 4, 5]);
     const focus = () => page.evaluate(() => {
       const node = document.activeElement as HTMLElement;
@@ -121,6 +135,7 @@ describe('composer in the browser', () => {
   });
 
   it('transposes up into a flat key and respells the names', async () => {
+    await openStudio();
     await buildProgression(page, [4, 0, 5, 3, 1]);
     await page.locator('#k497Core details > summary').nth(1).click();
     await page.click('#transposeUp');
@@ -132,6 +147,7 @@ describe('composer in the browser', () => {
   });
 
   it('adds the first match of a quick search with Enter', async () => {
+    await openStudio();
     await page.fill('#k497ChordSearch', 'lam');
     expect(await page.locator('#k497SearchResults button').allTextContents()).toEqual(['Lam · Am＋ Ajouter']);
     await page.press('#k497ChordSearch', 'Enter');
@@ -142,6 +158,7 @@ describe('composer in the browser', () => {
   });
 
   it('refuses a tempo outside 45 … 220 in the header and mirrors a good one', async () => {
+    await openStudio();
     await page.fill('#k497Tempo', '300');
     await page.press('#k497Tempo', 'Tab');
     expect(await page.inputValue('#k497Tempo')).toBe('90');
@@ -151,6 +168,7 @@ describe('composer in the browser', () => {
   });
 
   it('holds its layout at 720 px: one column, nothing wider than the page', async () => {
+    await openStudio();
     await page.screenshot({ path: 'build/e2e-composer-1280.png', fullPage: true });
     await page.setViewportSize({ width: 720, height: 900 });
     const columns = await page.$eval('.k497-columns', (node) => getComputedStyle(node).gridTemplateColumns.split(' ').length);

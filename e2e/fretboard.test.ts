@@ -67,11 +67,7 @@ describe('interactive neck', () => {
     expect(await page.getAttribute('#fretboard .k484-string-name >> nth=0', 'text-anchor')).toBe('end');
   });
 
-  it.each([
-    ['just above the dot, short of the next string', 0, -11, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
-    ['beside the dot, short of the next fret', 18, 0, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
-    ['past the halfway line to the next string', 0, -13, 'La♯2 (A#2) · 116.5 Hz · corde 5 · case 1 · hors sélection.'],
-  ])('on a phone, a finger %s plays the cell whose place it touches', async (_where, dx, dy, info) => {
+  it('on a phone, a finger that misses the small dot plays the cell whose place it touches', async () => {
     const { page } = app;
     await openApp(page);
     await showDoMajor(page);
@@ -80,16 +76,29 @@ describe('interactive neck', () => {
     const dot = page.locator(`${cell(5, 1)} circle`);
     // Mid-screen, clear of the sticky header and the bottom bar; at once, not with the page's smooth scrolling.
     await page.emulateMedia({ reducedMotion: 'reduce' });
-    // The page may still be scrolling to the chord it showed: scroll until the dot stays mid-screen.
-    await expect.poll(async () => {
-      await dot.evaluate((node) => node.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' }));
-      const { y, height } = (await dot.boundingBox())!;
-      return Math.abs(y + height / 2 - 422) < 50;
-    }).toBe(true);
-    const box = (await dot.boundingBox())!;
-    // The drawing keeps its small dots: the finger lands outside the one it is meant for.
-    expect(Math.hypot(dx, dy)).toBeGreaterThan(box.width / 2);
-    await page.mouse.click(box.x + box.width / 2 + dx, box.y + box.height / 2 + dy);
-    expect(await page.textContent('#fretInfo')).toBe(info);
+    const touches: [where: string, dx: number, dy: number, info: string][] = [
+      ['just above the dot, short of the next string', 0, -11, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
+      ['beside the dot, short of the next fret', 18, 0, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
+      ['past the halfway line to the next string', 0, -13, 'La♯2 (A#2) · 116.5 Hz · corde 5 · case 1 · hors sélection.'],
+    ];
+    const heard: typeof touches = [];
+    for (const [where, dx, dy] of touches) {
+      // Each finger starts afresh: the selection's wider ring sits on a far cell, the pointer off the neck.
+      await page.focus(cell(0, 8));
+      await page.keyboard.press('Enter');
+      await page.mouse.move(0, 0);
+      // The page may still be scrolling to the chord it showed: scroll until the dot stays mid-screen.
+      await expect.poll(async () => {
+        await dot.evaluate((node) => node.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' }));
+        const { y, height } = (await dot.boundingBox())!;
+        return Math.abs(y + height / 2 - 422) < 50;
+      }).toBe(true);
+      const box = (await dot.boundingBox())!;
+      // The drawing keeps its small dots: the finger lands outside the one it is meant for.
+      expect(Math.hypot(dx, dy), where).toBeGreaterThan(box.width / 2);
+      await page.mouse.click(box.x + box.width / 2 + dx, box.y + box.height / 2 + dy);
+      heard.push([where, dx, dy, (await page.textContent('#fretInfo')) ?? '']);
+    }
+    expect(heard).toEqual(touches);
   });
 });

@@ -5,7 +5,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { audioClockFollowsPage } from './audio-clock';
+import { goSidebar, openApp, recordLooks, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -135,17 +136,22 @@ describe('jam workshop', () => {
 
   it('follows one pass of the backing bar by bar, gold on each chord’s targets', async () => {
     const page = await app.open();
+    await audioClockFollowsPage(page);
     await openJam(page);
     await page.selectOption('#k487Rounds', '1');
     await page.selectOption('#k487Bpm', '120');
     expect(await text(page, 'k487BarInfo')).toBe('Mesure 1 / 4 · Temps 1 / 4');
     await recordBacking(page);
+    // Four bars at 120 BPM: the backing moves only as far as the test runs time.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     await page.click('#k487Start');
     expect(await text(page, 'k487StateLabel')).toBe('En cours · 120 BPM');
     expect(await page.isDisabled('#k487Start')).toBe(true);
     await page.screenshot({ path: 'build/e2e-jam-backing.png', fullPage: false });
-    await expect.poll(() => text(page, 'k487Feedback'))
-      .toEqual('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
+    await expect.poll(async () => {
+      await page.clock.runFor(500);
+      return text(page, 'k487Feedback');
+    }).toEqual('★ Accompagnement terminé : écoute ou transfère ton improvisation dans Tab Lab.');
     const looks = await backingLooks(page);
     expect(looks).toContainEqual(['Fa · F', 'Mesure 2 / 4', [0, 9]]);
     expect(looks).toContainEqual(['Sol · G', 'Mesure 4 / 4', [2, 7]]);
@@ -161,7 +167,8 @@ describe('jam workshop', () => {
 
   it('records a held A4 once from the microphone, on the high Mi at fret 5', async () => {
     const wav = join(dir, 'a4.wav');
-    toneWav(wav, 440, 6, 2);
+    // Three seconds hold the note over some twenty readings after it was taken.
+    toneWav(wav, 440, 3, 2);
     const page = await app.open([
       '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
     ]);
@@ -169,12 +176,15 @@ describe('jam workshop', () => {
     await page.selectOption('#k487Input', 'mic');
     expect(await page.isVisible('#k487MicStart')).toBe(true);
     await page.click('#k487Rec');
+    // The tuner's display, fed by the same microphone, shows what is heard and when the pitch has gone.
+    const heard = await recordLooks(page, '#tunerNote', () => document.getElementById('tunerNote')!.textContent);
     await page.click('#k487MicStart');
     await expect.poll(() => text(page, 'k487Feedback'))
       .toEqual('Au micro : La4 (A4) · dans la pentatonique. Corde et case estimées seulement.');
     expect(await page.isEnabled('#k487MicStop')).toBe(true);
-    // The tone goes on for seconds: still one note.
-    await page.waitForTimeout(1500);
+    // The tone goes on for seconds: once the pitch has gone idle the whole tone was heard, still one note.
+    await expect.poll(async () => (await heard()).slice(1).at(-1)).toBe('—');
+    expect(await heard()).toContainEqual(expect.stringMatching(/^La/));
     expect(await text(page, 'k487TakeCount')).toBe('1 note enregistrée');
     expect(await page.getAttribute('#k487Phrase li', 'title')).toMatch(/^Corde 1, case 5 · /);
     await page.click('#k487MicStop');

@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, openApp, skipWelcome, useApp } from './harness';
 import { realOfficial } from '../web/audio/sample-sources';
 import { wavBytes } from './tone-wav';
 
@@ -30,11 +30,14 @@ const storedIds = (page: Page) => page.evaluate(() => new Promise<string[]>((res
 
 type TestWindow = Window & { vonkaTest: Record<string, (...args: unknown[]) => unknown> };
 
-describe('sample banks from the user’s files', () => {
-  const app = useApp({ testHooks: true });
+// One launcher and browser for the file; each test still gets a fresh context. The welcome dialog is
+// left to the page, for the startup offer that follows it.
+const app = useApp({ welcome: true });
 
+describe('sample banks from the user’s files', () => {
   it('loads named notes into a bank, keeps them over a reload, replaces them on a new load and empties the bank', async () => {
     const { page } = app;
+    await skipWelcome(app.context);
     await openStudio(page);
     expect(await bankStatus(page)).toBe('Classique: 0 notes · Folk: 0 notes · Électrique: 0 notes · Mode synthèse');
 
@@ -92,8 +95,6 @@ async function welcomeThenOffer(page: Page): Promise<void> {
 const startupOver = (page: Page) => page.clock.runFor(6000);
 
 describe('startup offer', () => {
-  const app = useApp({ welcome: true });
-
   it('opens after the welcome dialog, keeps the focus inside, and never again once declined for good', async () => {
     const { page } = app;
     await page.clock.install();
@@ -124,8 +125,6 @@ describe('startup offer', () => {
 });
 
 describe('official banks', () => {
-  const app = useApp({ welcome: true, testHooks: true });
-
   it('installs the missing banks from the official sources only, with progress, and offers a retry for a failed one', async () => {
     const { page, context } = app;
     const served: string[] = [];

@@ -11,9 +11,10 @@ async function openGroup(page: Page, id: string): Promise<void> {
   if (!(await page.locator(`#${id}`).evaluate((d) => (d as HTMLDetailsElement).open))) await page.click(`#${id} > summary`);
 }
 
-describe('notation setting', () => {
-  const app = useApp();
+// One launcher and browser for the file; each test still gets a fresh context.
+const app = useApp();
 
+describe('notation setting', () => {
   it('a choice on any selector moves every other one at once and renames the views; a reload keeps it', async () => {
     const { page } = app;
     await openApp(page);
@@ -74,8 +75,6 @@ const noteOptions = (page: Page) =>
     [...(document.getElementById(id) as HTMLSelectElement).options].filter((o) => /^\d+$/.test(o.value)).map((o) => o.text)])), NOTE_SELECTORS);
 
 describe('note selectors', () => {
-  const app = useApp();
-
   it('follow the notation from the start: both names by default, letters after International and a reload', async () => {
     const { page } = app;
     await openApp(page);
@@ -92,8 +91,6 @@ describe('note selectors', () => {
 });
 
 describe('settings page', () => {
-  const app = useApp();
-
   it('shows its cards, mirrors the tuner settings and opens them', async () => {
     const { page } = app;
     await openApp(page);

@@ -23,28 +23,9 @@ export const ALLOWED = {
   'shell/quick-entries.ts → practice': 'navigation targets: the panels the quick entries scroll to',
   'shell/settings.ts → practice': 'navigation target: the metronome panel the settings open',
   'shell/settings.ts → tuner': 'navigation target: the tuner settings the settings open',
-  // Still to move behind the owner's surface.
-  'shell/notation-setting.ts → composer': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → lab': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → learning': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/notation-setting.ts → reference': 'relabels every note selector when the notation changes; still to move to a notation hook',
-  'shell/dashboard-shortcuts.ts → lab': 'wires the builder’s “learn this chord” button; still to move to a lab action',
-  'shell/dashboard-shortcuts.ts → learning': 'the dashboard writes the lesson feedback; still to move to a learning action',
-  'audio/context.ts → composer': 'a missing audio engine is told on the composer’s status line; still to move to an event',
+  // The header's focus and the quick search's overlay: the shell offers no surface for them yet.
   'audio/startup-offer.ts → shell': 'gives the focus back to the header when the offer closes',
-  'composer/backup-actions.ts → shell': 'the backup status lines of the dashboard and the settings; still to move to the shell',
-  'composer/project-files.ts → shell': 'wires the backup buttons of the settings; still to move to the shell',
-  'composer/project-apply.ts → shell': 'the capo hint of the header; still to move to a settings module',
-  'lab/scale-run-view.ts → composer': 'wires the composer’s “to the scale run” button; still to move to the composer',
-  'practice/rhythm-trainer-view.ts → composer': 'wires the composer’s “to the rhythm test” button; still to move to the composer',
   'practice/rhythm-trainer-view.ts → shell': 'keeps the tap key away from the quick-search overlay',
-  'learning/quick-session-view.ts → shell': 'stops its timer on any hiding of its frame, not only a switch',
-  'reference/reference-view.ts → shell': 'the chord search box of the dashboard; still to move to the shell',
-  'theory/neck-state.ts → composer': 'the necks several features draw, named by their frames; still to move to views',
-  'theory/neck-state.ts → learning': 'the necks several features draw, named by their frames; still to move to views',
-  'views/neck-tools.ts → learning': 'the scale lesson’s neck takes no tools',
-  'views/library-selectors.ts → composer': 'the chord library selectors the composer shows; still to move to the composer',
-  'tuner/live-view.ts → shell': 'marks its frame while the live view runs',
 };
 
 const DOM_CALLS = /^(?:byId|getElementById|querySelector|querySelectorAll|closest|statusLine|toneLine|fillOptions|fillNoteOptions|relabelNoteOptions|scrollToLater|unfold|setText|setValue|value|field|on|writes)$/;

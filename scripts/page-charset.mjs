@@ -1,10 +1,12 @@
-// Keeps the built page in single-byte characters. Chromium decodes a chunk of the page into 16-bit text as
+// Keeps the built page in single-byte characters. Chromium decodes a piece of the page into 16-bit text as
 // soon as it holds one character above U+00FF, and the inline script then reaches V8 as 16-bit source:
 // the HTML parser, the preload scanner and V8's scanner all run slower on it. One typographic apostrophe
 // in the markup is enough. esbuild escapes its output (charset "ascii") except inside regular expression
 // literals; markup characters become character references, which the parser reads back as the same text.
+// The title stays as written: a launcher recognises a running Vonk'a by its name in the page's first
+// bytes, with either apostrophe; only the head's first piece is decoded with it.
 
-const RAW_TEXT = /(<(script|style)\b[^>]*>)([\s\S]*?)(<\/\2\s*>)/gi;
+const KEPT = /(<(script|style|title)\b[^>]*>)([\s\S]*?)(<\/\2\s*>)/gi;
 const ABOVE_LATIN1 = /[^\x00-\xff]/gu;
 const NON_ASCII = /[^\x00-\x7f]/u;
 
@@ -17,17 +19,21 @@ function escapeScript(code) {
     `\\u${char.charCodeAt(i).toString(16).toUpperCase().padStart(4, '0')}`).join(''));
 }
 
+function keptBody(tag, body) {
+  if (tag === 'title') return body;
+  if (tag === 'script') return escapeScript(body);
+  if (NON_ASCII.test(body)) throw new Error(`non-ASCII character left in a style sheet: ${body.match(NON_ASCII)[0]}`);
+  return body;
+}
+
 /** The page with every character above U+00FF written in ASCII, in the form its context reads back. */
 export function singleBytePage(html) {
   let result = '';
   let last = 0;
-  for (const match of html.matchAll(RAW_TEXT)) {
+  for (const match of html.matchAll(KEPT)) {
     const [whole, open, tag, body, close] = match;
     result += html.slice(last, match.index).replace(ABOVE_LATIN1, reference);
-    if (tag.toLowerCase() === 'style' && NON_ASCII.test(body)) {
-      throw new Error(`non-ASCII character left in a style sheet: ${body.match(NON_ASCII)[0]}`);
-    }
-    result += open + (tag.toLowerCase() === 'script' ? escapeScript(body) : body) + close;
+    result += open + keptBody(tag.toLowerCase(), body) + close;
     last = match.index + whole.length;
   }
   return result + html.slice(last).replace(ABOVE_LATIN1, reference);

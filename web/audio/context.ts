@@ -1,6 +1,9 @@
 // The shared playback context of the composer, the transport and most players.
-import { statusLine } from '../core/dom';
+import { hookList } from '../core/hooks';
 import { audioContextClass, contextSlot } from './contexts';
+
+/** Told, as a status sentence, when the browser has no audio engine at all; the composer shows it. */
+export const audioMissing = hookList<[string]>();
 
 /** The shared context while it is live; null before its first use and once closed. */
 export let audioCtx: AudioContext | null = null;
@@ -11,7 +14,7 @@ const shared = contextSlot('page', (ctx) => {
 
 export function audio(): AudioContext | null {
   if (!audioCtx && !audioContextClass()) {
-    statusLine('saveStatus')('Audio indisponible dans ce navigateur.');
+    audioMissing.run('Audio indisponible dans ce navigateur.');
     return null;
   }
   return shared.get();

@@ -77,12 +77,12 @@ describe('audio contexts', () => {
 
   it('refuses without an audio context class', async () => {
     vi.stubGlobal('AudioContext', undefined);
-    const status = { id: 'saveStatus', textContent: '' };
-    vi.stubGlobal('document', { getElementById: (id: string) => (id === status.id ? status : null) });
     const { contexts, context } = await freshModules(null);
+    const said: string[] = [];
+    context.audioMissing.add((text) => said.push(text));
     expect(() => contexts.vonkaNewAudioContext('page')).toThrow('AudioContext indisponible');
     expect(context.audio()).toBeNull();
-    expect(status.textContent).toBe('Audio indisponible dans ce navigateur.');
+    expect(said).toEqual(['Audio indisponible dans ce navigateur.']);
   });
 
   /** One running context of each use, the shared one through `audio()`, the coach's through a slot. */

@@ -1,12 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import type { Timers } from './scheduler';
-import { beatDetail, Metronome, METRO_HORIZON, METRO_START_DELAY, METRO_TICK_MS } from './metronome';
+import { START_LEAD, type Timers } from './scheduler';
+import { beatDetail, Metronome, METRO_HORIZON, METRO_TICK_MS } from './metronome';
 
 interface Click { when: number; accent: boolean; at: number }
 
-// A fake audio clock and timers: the interval and one-shot timers fire as the clock passes them.
-function rig(startAt = 3) {
+// A fake audio clock and timers: the interval and one-shot timers fire as the clock passes them. A clock
+// that `runsFrom` a later time stands at 0 until then, as a fresh context does before its device starts.
+function rig(startAt = 3, runsFrom = startAt) {
   let now = startAt;
+  const clock = { get currentTime() { return now < runsFrom ? 0 : now; }, get state() { return 'running'; } };
   let interval: (() => void) | null = null;
   const pending: { due: number; fn: () => void }[] = [];
   const clicks: Click[] = [];
@@ -17,8 +19,8 @@ function rig(startAt = 3) {
     clearInterval: () => { interval = null; },
   };
   const metro = new Metronome({
-    now: () => now,
-    click: (when, accent) => clicks.push({ when, accent, at: now }),
+    clock: () => clock,
+    click: (when, accent) => clicks.push({ when, accent, at: clock.currentTime }),
     later: (ms, fn) => void pending.push({ due: now + ms / 1000, fn }),
     timers,
     release: () => { releases++; },
@@ -48,7 +50,7 @@ describe('metronome scheduling', () => {
     r.metro.start(bpm, meter, false);
     r.run(6, stepMs);
     const period = 60 / bpm;
-    const first = 3 + METRO_START_DELAY;
+    const first = 3 + START_LEAD;
     for (const click of r.clicks) {
       const k = Math.round((click.when - first) / period);
       expect(click.when).toBeCloseTo(first + k * period, 9);
@@ -59,7 +61,17 @@ describe('metronome scheduling', () => {
     const times = r.clicks.map((c) => c.when);
     expect(new Set(times).size).toBe(times.length);
     expect([...times].sort((a, b) => a - b)).toEqual(times);
-    if (stepMs <= METRO_TICK_MS) expect(r.clicks.length).toBe(Math.ceil((6 + METRO_HORIZON - METRO_START_DELAY) / period));
+    if (stepMs <= METRO_TICK_MS) expect(r.clicks.length).toBe(Math.ceil((6 + METRO_HORIZON - START_LEAD) / period));
+  });
+
+  it('waits for a fresh clock to run: its first click comes a lead after, never before', () => {
+    const r = rig(0, 0.3);
+    r.metro.start(120, 4, false);
+    r.run(0.25);
+    expect(r.clicks).toEqual([]);
+    r.run(1);
+    expect(r.clicks[0].when).toBeCloseTo(0.3 + START_LEAD, 9);
+    for (const click of r.clicks) expect(click.when).toBeGreaterThanOrEqual(click.at);
   });
 
   it('counts in one bar of ordinary clicks, then numbers the bar from beat 1', () => {
@@ -77,7 +89,7 @@ describe('metronome scheduling', () => {
     const r = rig();
     r.metro.start(999, 2, true, (bar) => [60, 60, 120, 150][Math.min(bar, 3)]);
     r.run(7.6);
-    const first = 3 + METRO_START_DELAY;
+    const first = 3 + START_LEAD;
     // Count-in and bars 0 and 1 at the first bar's tempo, then 120 and 150.
     const gaps = [1, 1, 1, 1, 1, 1, 0.5, 0.5, 0.4];
     const expected = gaps.reduce<number[]>((times, gap) => [...times, times[times.length - 1] + gap], [first]);
@@ -94,7 +106,7 @@ describe('metronome scheduling', () => {
     expect(r.running()).toBe(false);
     r.metro.start(60, 3, false);
     r.run(0.2);
-    // The first run's click was due at 3.08; only the new run's first beat shows, once.
+    // The first run's click was due at 3.1; only the new run's first beat shows, once.
     expect(r.beats).toEqual([[0, 0]]);
     r.metro.stop();
     const count = r.clicks.length;

@@ -1,14 +1,17 @@
-// The metronome's look-ahead scheduler: clicks go on the audio clock a little ahead, timers only decide
-// when to schedule and when to show a beat. Clock, click and timers are injected.
-import { startLoop, type Loop, type Timers } from './scheduler';
+// The metronome on the players' shared loop (scheduler.ts): clicks go on the audio clock a little ahead,
+// timers only decide when to schedule and when to show a beat. Clock, click and timers are injected.
+import { START_LEAD, startOnClock, type Loop, type PlayerClock, type Timers } from './scheduler';
 
 export const METRO_TICK_MS = 25;
+/**
+ * Shorter than the players' horizon: a click costs no synthesis, and a stop that keeps its context
+ * (the workshops') lets the clicks already placed sound.
+ */
 export const METRO_HORIZON = 0.12;
-export const METRO_START_DELAY = 0.08;
 
 export interface MetronomeEnv {
-  /** The audio clock, in seconds. */
-  now(): number;
+  /** The audio clock; the first click waits until it runs. */
+  clock(): PlayerClock;
   click(when: number, accent: boolean): void;
   /** One-shot timer for showing a beat when it sounds. */
   later(ms: number, fn: () => void): void;
@@ -50,9 +53,11 @@ export class Metronome {
     this.nextBeat = 0;
     this.countIn = countIn ? meter : 0;
     this.bar = countIn ? -1 : 0;
-    this.nextTime = this.env.now() + METRO_START_DELAY;
     this.active = true;
-    this.loop = startLoop(() => this.tick(), () => this.active, METRO_TICK_MS, this.env.timers);
+    const clock = this.env.clock();
+    this.loop = startOnClock(clock, (now) => {
+      this.nextTime = now + START_LEAD;
+    }, () => this.tick(clock.currentTime), () => this.active, METRO_TICK_MS, this.env.timers);
   }
 
   /** Releases the audio, which may cut the clicks already scheduled (at most the horizon ahead). */
@@ -77,9 +82,8 @@ export class Metronome {
     if (this.nextBeat === 0 && this.countIn === 0) this.bpm = this.tempoOfBar(++this.bar);
   }
 
-  tick(): void {
+  private tick(now: number): void {
     if (!this.active) return;
-    const now = this.env.now();
     // A late tick (a throttled tab) skips the beats already gone instead of playing them all at once.
     while (this.nextTime < now) this.advance();
     while (this.nextTime < now + METRO_HORIZON) {

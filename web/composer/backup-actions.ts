@@ -1,6 +1,6 @@
 // The full backup: saving every stored key with the current project, and restoring it with a reload.
-import { byId, confirmAction } from '../core/dom';
-import { backupFlush } from '../core/hooks';
+import { confirmAction } from '../core/dom';
+import { backupFlush, hookList } from '../core/hooks';
 import { readRaw, removeStored, STORAGE_BLOCKED, storageAvailable } from '../core/storage';
 import { BACKUP_FORMAT, BACKUP_MAX_BYTES, checkBackup } from './backup-check';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
@@ -15,13 +15,10 @@ export const BACKUP_FILE = 'vonka_4_9_13_sauvegarde_complete.json';
 export const RESTORE_QUESTION =
   'Restaurer cette sauvegarde ? Les projets, progrès, réglages et notes actuellement enregistrés sur cet appareil seront remplacés.';
 
-/** The dashboard's line, and the settings page's when it is there. */
-export function backupStatus(text: string): void {
-  for (const id of ['dash21Status', 'k412BackupStatus']) {
-    const line = byId(id);
-    if (line) line.textContent = text;
-  }
-}
+/** The backup's outcomes and refusals, as status sentences: the shell shows them on its backup lines. */
+export const backupSaid = hookList<[string]>();
+
+const backupStatus = (text: string) => backupSaid.run(text);
 
 export function dash21ProjectBackup(): Record<string, unknown> {
   const storage: Record<string, string> = {};
@@ -114,19 +111,21 @@ export async function dash21ImportFile(file: File | null | undefined, env?: Rest
   return restoreBackupText(text, env ?? pageEnv());
 }
 
-/** At start, after a restore: the project it carried replaces the current one (already agreed to). */
-export function finishPendingRestore(): void {
+/**
+ * At start, after a restore: the project it carried replaces the current one (already agreed to).
+ * True when a restore was pending, whatever came of it.
+ */
+export function finishPendingRestore(): boolean {
   const text = readRaw(RESTORE_PROJECT_KEY);
-  if (text === null) return;
+  if (text === null) return false;
   removeStored(RESTORE_PROJECT_KEY);
-  const details = byId<HTMLDetailsElement>('dash21Details');
-  if (details) details.open = true;
   try {
     JSON.parse(text);
   } catch (error) {
     backupStatus(`Projet courant non restauré : ${frenchError(error)}`);
-    return;
+    return true;
   }
   const result = loadProjectText(text, { confirmed: true });
   backupStatus(result.outcome === 'refused' ? `Projet courant non restauré : ${result.reason}` : '✓ Données restaurées depuis la sauvegarde.');
+  return true;
 }

@@ -2,7 +2,9 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import '../theory/favourites';
 import { setPlaybackSettings } from '../audio/playback-settings';
 import { loadShippedConfig } from '../theory/config-fixture';
-import { dash21Backup, dash21ImportFile, dash21ProjectBackup, finishPendingRestore, restoreBackupText, type RestoreEnv } from './backup-actions';
+import {
+  backupSaid, dash21Backup, dash21ImportFile, dash21ProjectBackup, finishPendingRestore, restoreBackupText, type RestoreEnv,
+} from './backup-actions';
 import { DASH21_KEYS, RESTORE_PROJECT_KEY } from './backup-keys';
 import { writeBackup, type StorageLike } from './backup-restore';
 import { installFakePage } from './fake-page';
@@ -11,6 +13,9 @@ import { projectJson, vonkaProjectPayload } from './project-payload';
 loadShippedConfig();
 // The refusal table below is built from a backup of a page.
 installFakePage();
+/** The last status sentence the backup told. */
+let said = '';
+backupSaid.add((text) => (said = text));
 
 /** One valid stored value for each of the 37 keys, as their owners write them. */
 const DEVICE: Record<string, string> = {
@@ -110,7 +115,7 @@ describe('full backup', () => {
     const before = new Map(page.storage.data);
     expect(restoreBackupText(text, accept(page.storage))).toBe(false);
     expect(page.storage.data).toEqual(before);
-    expect(page.controls.get('dash21Status')!.textContent).toEqual(`Restauration impossible : ${reason}`);
+    expect(said).toEqual(`Restauration impossible : ${reason}`);
   });
 
   it('restores duplicated favourites once', () => {
@@ -146,7 +151,7 @@ describe('full backup', () => {
 
 describe('full backup with site storage blocked', () => {
   it('export and restore both say that the browser refuses storage, and neither claims success', async () => {
-    const page = installFakePage(DEVICE);
+    installFakePage(DEVICE);
     // As when the browser blocks site data: reading `localStorage` itself throws.
     Object.defineProperty(globalThis, 'localStorage', {
       get: () => {
@@ -154,7 +159,7 @@ describe('full backup with site storage blocked', () => {
       },
       configurable: true,
     });
-    const status = () => page.controls.get('dash21Status')!.textContent.replace(/[\u00a0\u202f]/g, ' ');
+    const status = () => said.replace(/[\u00a0\u202f]/g, ' ');
     dash21Backup();
     expect(status()).toMatch(/^Sauvegarde impossible : le navigateur refuse le stockage local/);
     const file = new File([backupWith(DEVICE)], 'sauvegarde.json');

@@ -2,6 +2,7 @@
 // controls wired (step 4), the transpose buttons (with the other grouped setups) and the header's
 // quick settings and quick add after init.
 import './studio.css';
+import { audioMissing } from '../audio/context';
 import { stop } from '../audio/players';
 import { playbackChanged, setPlaybackSettings } from '../audio/playback-settings';
 import { composerPlayback } from '../audio/rhythm-panel';
@@ -11,9 +12,8 @@ import { byId } from '../core/dom';
 import { drawWhenShown } from '../core/shown-draws';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { registerChordCount, registerEnter } from '../core/workspace-hooks';
-import { libraryRedraw } from '../views/library-selectors';
+import { registerNeck } from '../views/neck-sources';
 import { fillNoteOptions } from '../views/note-options';
-import { registerNeck } from '../theory/neck-state';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
 import {
@@ -22,10 +22,14 @@ import {
 } from './actions';
 import { renderDiagrams } from './diagrams-view';
 import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
+import { libraryRedraw } from './library-selectors';
+import { composerLinks } from './links';
 import { renderProgressionList } from './progression-view';
 import { renderQuickAdd, wireQuickAdd } from './quick-add';
 import { registerSoundSources } from './sound-sources';
-import { renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset } from './render';
+import {
+  renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset, setStatus,
+} from './render';
 import {
   composerChanged, focusChord, highlighted, prog, setFocusChord, setHighlighted, setShowing, showing,
 } from './state';
@@ -81,15 +85,18 @@ export function wireComposer(): void {
   on('showScale', 'click', () => showNeck('scale'));
   on('showChord', 'click', () => showNeck('chord'));
   on('clearFocus', 'click', () => showNeck('scale'));
+  on('k23FromStudioScale', 'click', () => composerLinks.toScaleRun?.());
+  on('k23FromStudioRhythm', 'click', () => composerLinks.toRhythmTest?.());
   wireLibraryPanel();
   libraryRedraw.add(renderLibrary);
 
-  registerNeck('fretboard', { chord: () => (showing === 'chord' ? focusChord : null) });
+  registerNeck('fretboard', { info: 'fretInfo', chord: () => (showing === 'chord' ? focusChord : null) });
   registerChordCount(() => prog.length);
   registerEnter('studio', renderAll);
   referenceLinks.addToComposer = addChord;
   composerPlayback.play = playProgression;
   composerPlayback.progression = () => prog;
+  audioMissing.add(setStatus);
 
   composerChanged.add((presets) => {
     if (presets === 'refill') renderPresets();

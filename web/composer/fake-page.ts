@@ -8,8 +8,6 @@ export const CONTROL_DEFAULTS: Record<string, { value?: string; checked?: boolea
   tonic: { value: '0' },
   mode: { value: 'major' },
   sevenths: { value: '0' },
-  capoHint: {},
-  dash21Status: {},
 };
 
 export function installFakePage(initialStorage: Record<string, string> = {}) {

@@ -4,6 +4,7 @@ import { mixerRestore } from '../audio/mixer';
 import { setPlaybackSettings } from '../audio/playback-settings';
 import { stop } from '../audio/players';
 import { writeRestDrums } from '../audio/rhythm-settings';
+import { hookList } from '../core/hooks';
 import { openStorageJournal } from '../core/storage';
 import { setCapo } from '../theory/capo';
 import { setMode, setSeventh, setTonic } from '../theory/key-state';
@@ -26,11 +27,8 @@ function setValue(id: string, value: string): void {
   if (node) node.value = value;
 }
 
-export function capoLoadHint(capo: number): string {
-  return capo > 0
-    ? `Capodastre case ${capo}. Les noms d’accords restent à leur hauteur réelle.`
-    : 'Sans capodastre : positions habituelles.';
-}
+/** Runs when a project load has set the capo: the header words its hint as a load does. */
+export const projectCapoLoaded = hookList<[capo: number]>();
 
 const present = (value: unknown) => value !== undefined && value !== null;
 
@@ -45,8 +43,7 @@ function projectSteps(p: PreparedProject): (() => void)[] {
       setSeventh(p.seventh);
       setProg(p.chords);
       setCapo(p.capo);
-      const hint = field('capoHint');
-      if (hint) hint.textContent = capoLoadHint(p.capo);
+      projectCapoLoaded.run(p.capo);
       setSelectedPositions(p.positions);
       setSongSections(p.sections);
       setSongStructure(p.structure);

@@ -1,5 +1,6 @@
-// The file buttons of project files and backups: the composer's, the home page's and, when present,
-// the settings page's. The home dashboard's setup wires them, then finishes a pending restore.
+// The file buttons of project files and backups: the composer's and the backup fold's. The home
+// dashboard's setup wires them, then finishes a pending restore; other pages' buttons ask through
+// `dash21Backup` and `chooseBackupFile`.
 import { exportAccompanimentMidi } from '../audio/midi-export';
 import { byId } from '../core/dom';
 import { dash21Backup, dash21ImportFile } from './backup-actions';
@@ -23,6 +24,11 @@ export function wireProjectFiles(): void {
   byId('saveMidi')?.addEventListener('click', () => exportAccompanimentMidi('progression', setStatus));
   byId('saveTxt')?.addEventListener('click', saveTXT);
   wireFileInput(['loadJson'], 'loadFile', (file) => file && void loadJSON(file));
-  for (const id of ['dash21Backup', 'k412Backup']) byId(id)?.addEventListener('click', dash21Backup);
-  wireFileInput(['dash21Restore', 'k412Restore'], 'dash21BackupFile', (file) => void dash21ImportFile(file));
+  byId('dash21Backup')?.addEventListener('click', dash21Backup);
+  wireFileInput(['dash21Restore'], 'dash21BackupFile', (file) => void dash21ImportFile(file));
+}
+
+/** Opens the file chooser of the backup fold's "restore" button. */
+export function chooseBackupFile(): void {
+  byId('dash21BackupFile')?.click();
 }

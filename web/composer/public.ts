@@ -1,5 +1,6 @@
 // What other features may ask of the composer: its progression and song, read only; the actions that
-// change them; the project file it carries, and the parts other features add to that file.
+// change them; the project file it carries, the parts other features add to that file, and the slots
+// its shortcuts to other features call.
 import { byId, fill, type Child } from '../core/dom';
 import type { SongKey, SongSections } from '../theory/song-model';
 import type { TimedEntry } from '../theory/timed';
@@ -7,11 +8,13 @@ import { songPlan, songSections, songTitle } from './song-state';
 import { composerKeyChanged, prog } from './state';
 
 export { addChord, changeMode, changeTonic, loadProgression, playScale, type ComposerLoad } from './actions';
-export { backupStatus, finishPendingRestore } from './backup-actions';
+export { backupSaid, dash21Backup, finishPendingRestore } from './backup-actions';
 export { isLibraryEntry, type LibraryEntry } from './backup-check';
+export { composerLinks } from './links';
 export { defaultBeats } from './controls';
 export { loadProjectText, saveJSON } from './project-actions';
-export { wireProjectFiles } from './project-files';
+export { projectCapoLoaded } from './project-apply';
+export { chooseBackupFile, wireProjectFiles } from './project-files';
 export { projectJson, vonkaProjectPayload } from './project-payload';
 export { registerProjectPart, type ProjectPart } from './project-parts';
 export { MAX_PROG } from './state';

@@ -18,6 +18,12 @@ export function hookList<A extends unknown[] = []>(): HookList<A> {
 /** Views that show note or chord names redraw when the notation changes. */
 export const notationRedraw = hookList();
 
+/**
+ * What names notes outside those redraws (note selectors, chord search results, favourites) is renamed
+ * at boot and after every change of notation, once the redraws have run.
+ */
+export const notationRelabel = hookList();
+
 /** Views that show positions redraw when the capo changes. */
 export const capoRedraw = hookList();
 

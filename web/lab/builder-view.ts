@@ -9,7 +9,7 @@ import type { Chord } from '../theory/chords';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { chordName } from '../theory/names';
 import { showWorkspace, workspaceShown } from '../core/navigation';
-import { createChordListener, type ChordListener } from '../learning/public';
+import { createChordListener, openLesson, type ChordListener } from '../learning/public';
 import { LESSONS } from '../theory/lessons';
 import { toneLine } from '../core/tone-line';
 import { voicingOptions } from '../theory/voicings';
@@ -169,6 +169,15 @@ function stringSelector(s: number): HTMLElement {
   return el('label', {}, [STRING_LABELS[s], select]);
 }
 
+/** The builder's first recognised chord, opened as its lesson. */
+function learnChord(): void {
+  const chord = firstMatch();
+  if (!chord) return builderInfo('Accord non identifié. Essaie une autre position.');
+  const index = LESSONS.findIndex((lesson) => lesson.root === chord.root && lesson.quality === chord.quality);
+  if (index < 0) return builderInfo(`${chordName(chord)} n’est pas dans les 32 leçons. Tu peux cependant l’ajouter au Studio.`);
+  openLesson(index);
+}
+
 export function wireBuilder(show: (name: 'chord') => void): void {
   showTab = show;
   const strings = byId('labStrings');
@@ -178,6 +187,7 @@ export function wireBuilder(show: (name: 'chord') => void): void {
   byId('labListen')?.addEventListener('click', listen);
   byId('labSaveFavorite')?.addEventListener('click', saveFavourite);
   byId('labAddStudio')?.addEventListener('click', addToStudio);
+  byId('dash21BuilderLearn')?.addEventListener('click', learnChord);
   const mic = (listener = createChordListener({
     slot: 'labMicrophone',
     startId: 'labMicCheck',

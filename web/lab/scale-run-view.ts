@@ -1,6 +1,7 @@
 // The scale run on the Guitar Lab's neck tab: the lab's scale up and down, one validated note at a time.
 import './scale-run.css';
 import { playFreq } from '../audio/voices';
+import { composerLinks } from '../composer/public';
 import { mode, tonic } from '../theory/key-state';
 import { capo } from '../theory/capo';
 import { byId, el, fill, statusLine } from '../core/dom';
@@ -108,7 +109,7 @@ function listen(): void {
 }
 
 /** The composer's key on the lab's neck, as major or minor, and a run started there. */
-export function k23ScaleFromStudio(): void {
+function k23ScaleFromStudio(): void {
   labState.key = tonic;
   labState.scale = mode === 'minor' || mode === 'harmonic' ? 'minor' : 'major';
   labPersist();
@@ -124,7 +125,8 @@ export function k23ScaleSetup(): void {
   byId('k23ScaleHear')?.addEventListener('click', playModel);
   byId('k23ScaleNext')?.addEventListener('click', next);
   byId('k23ScaleListen')?.addEventListener('click', listen);
-  for (const id of ['k23ScaleUseSong', 'k23FromStudioScale']) byId(id)?.addEventListener('click', k23ScaleFromStudio);
+  byId('k23ScaleUseSong')?.addEventListener('click', k23ScaleFromStudio);
+  composerLinks.toScaleRun = k23ScaleFromStudio;
   // A new key or scale on the neck (or a loaded project's) ends a run without recording it.
   const endRun = () => {
     run = null;

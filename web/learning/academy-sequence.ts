@@ -3,7 +3,7 @@
 import { audio } from '../audio/context';
 import { Metronome } from '../audio/metronome';
 import { registerPlayerStop } from '../audio/players';
-import { browserTimers } from '../audio/scheduler';
+import { browserTimers, NO_CLOCK } from '../audio/scheduler';
 import { clickBlip } from './click-blip';
 import { el, fill } from '../core/dom';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
@@ -40,7 +40,7 @@ export function academyMakeSequence(parent: HTMLElement, ctx: PracticeContext): 
   // Beats are counted when they sound, so the display, the click and the run share one clock.
   const pulse = new Metronome(
     {
-      now: () => audio()?.currentTime ?? 0,
+      clock: () => audio() ?? NO_CLOCK,
       click: (when, accent) => prefs.click && click(when, accent),
       later: (ms, fn) => void setTimeout(fn, ms),
       timers: browserTimers,

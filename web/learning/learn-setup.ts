@@ -6,7 +6,7 @@ import { byId } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { showWorkspace, workspaceShown } from '../core/navigation';
 import { registerEnter } from '../core/workspace-hooks';
-import { registerNeck } from '../theory/neck-state';
+import { registerNeck } from '../views/neck-sources';
 import { positionRedraw } from '../theory/positions';
 import { referenceLinks } from '../theory/reference-links';
 import { currentLesson, learn, type LearnTopic } from './learn-state';
@@ -43,8 +43,10 @@ export function setupLessons(): void {
   for (const [topic, [tab]] of Object.entries(TOPICS) as [LearnTopic, [string, string]][]) {
     byId(tab)?.addEventListener('click', () => setLearnTopic(topic));
   }
-  registerNeck('learnFretboard', { chord: currentLesson, shown: () => showing('chords') });
-  registerNeck('learnScaleFretboard', { chord: () => null, shown: () => showing('scales') });
+  registerNeck('learnFretboard', { info: 'learnFretInfo', chord: currentLesson, shown: () => showing('chords') });
+  registerNeck('learnScaleFretboard', {
+    info: 'learnScaleFretInfo', chord: () => null, shown: () => showing('scales'), arpeggio: false,
+  });
   // A change of notation or position made while the lesson is in sight shows at once; elsewhere the entry refresh covers it.
   const refreshInSight = () => {
     if (visible()) refresh();

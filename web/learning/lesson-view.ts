@@ -28,8 +28,8 @@ import { currentLesson, learn, setLessonIndex } from './learn-state';
 export const lessonLinks: {
   /** The chord-change drill on these two lessons (indices into the catalogue). */
   toCoach?: (a: number, b: number) => void;
-  /** Appends the chord to the song's last section. */
-  toSong?: (chord: Chord) => void;
+  /** Appends the chord to the song's last section; says why not when it could not, for the lesson's feedback line. */
+  toSong?: (chord: Chord) => string | undefined;
 } = {};
 
 const feedback = statusLine('quizFeedback');
@@ -286,5 +286,8 @@ export function wireLessonControls(): void {
     renderLesson();
   });
   on('dash21LessonCoach', () => lessonLinks.toCoach?.(learn.lessonIndex, (learn.lessonIndex + 1) % LESSON_COUNT));
-  on('dash21LessonWriter', () => lessonLinks.toSong?.(currentLesson()));
+  on('dash21LessonWriter', () => {
+    const refusal = lessonLinks.toSong?.(currentLesson());
+    if (refusal) feedback(refusal);
+  });
 }

@@ -6,7 +6,7 @@ import { Metronome } from '../audio/metronome';
 import { registerPlayerStop } from '../audio/players';
 import { playTimeline } from '../audio/timeline';
 import { prepareVoices } from '../audio/voice-prep';
-import { browserTimers, type Loop } from '../audio/scheduler';
+import { browserTimers, NO_CLOCK, type Loop } from '../audio/scheduler';
 import { byId, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
@@ -55,7 +55,7 @@ const same = (a: K485Position, b: K485Position): boolean => a.string === b.strin
 // The pulse clicks on the shared context's clock, a little ahead; the dots follow when each click sounds.
 const pulse = new Metronome(
   {
-    now: () => audio()?.currentTime ?? 0,
+    clock: () => audio() ?? NO_CLOCK,
     click: (when, accent) => void clickBlip(accent ? 1000 : 730, 0.035, when),
     later: (ms, fn) => void setTimeout(fn, ms),
     timers: browserTimers,

@@ -6,6 +6,7 @@ import { setMarkup } from '../core/markup';
 import { showWorkspace, workspaceShown } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
+import { WORKSPACE_IDS } from '../core/workspace-table';
 import { setCapo } from '../theory/capo';
 import { k482MiniNeck } from '../theory/mini-neck';
 import { K499_CHORDS, songChord, type ChordKey } from './first-songs-data';
@@ -177,7 +178,7 @@ export function k410Setup(): void {
     else k410StopTimer();
   });
   // The page is hidden by navigation; the registered stop covers a switch, the observer any other hiding.
-  const page = byId('k410Workspace');
+  const page = byId(WORKSPACE_IDS.practice5);
   if (page) {
     new MutationObserver(() => {
       if (page.hidden) k410StopTimer();

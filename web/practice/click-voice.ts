@@ -1,6 +1,7 @@
 // The coach's own audio context and its click voice, shared with the rhythm trainer.
 import { audioContextClass, contextSlot } from '../audio/contexts';
 import { clickSound } from '../audio/count-in';
+import { NO_CLOCK, type PlayerClock } from '../audio/scheduler';
 
 // The global stop and leaving the practice center close it too.
 const coach = contextSlot({ workspace: 'coach' });
@@ -16,6 +17,7 @@ export function releasePracticeAudio(): void {
 }
 
 export const coachClock = (): number => coach.current()?.currentTime ?? 0;
+export const coachPlayerClock = (): PlayerClock => coach.current() ?? NO_CLOCK;
 
 /** One click straight to the output, outside the mixer; nothing before the context exists. */
 export function metroSound(when: number, accent: boolean): void {

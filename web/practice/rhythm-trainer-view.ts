@@ -4,6 +4,7 @@ import './rhythm-trainer.css';
 import { registerPlayerStop, stop as stopAllPlayers } from '../audio/players';
 import { playbackSettings } from '../audio/playback-settings';
 import { browserTimers } from '../audio/scheduler';
+import { composerLinks } from '../composer/public';
 import { byId, statusLine } from '../core/dom';
 import { scrollToLater, workspaceShown } from '../core/navigation';
 import { readStored, registerCleaner, writeStored } from '../core/storage';
@@ -123,7 +124,7 @@ function spaceTap(event: KeyboardEvent): void {
 }
 
 /** The composer's shortcut: its tempo in 4/4, on the practice center's tap test. */
-export function k23FromStudioRhythm(): void {
+function k23FromStudioRhythm(): void {
   showCoach();
   const bpm = playbackSettings().tempo;
   const input = byId<HTMLInputElement>('k23RhythmBpm');
@@ -138,7 +139,7 @@ export function k23Setup(): void {
   byId('k23RhythmStart')?.addEventListener('click', k23RhythmStart);
   byId('k23RhythmStop')?.addEventListener('click', () => k23RhythmStop(true));
   byId('k23RhythmTap')?.addEventListener('click', k23RhythmTap);
-  byId('k23FromStudioRhythm')?.addEventListener('click', k23FromStudioRhythm);
+  composerLinks.toRhythmTest = k23FromStudioRhythm;
   document.addEventListener('keydown', spaceTap);
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) k23RhythmStop(false);

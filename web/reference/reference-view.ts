@@ -2,7 +2,7 @@
 // that the navigation opens.
 import './reference.css';
 import { byId, el, fill } from '../core/dom';
-import { capoRedraw, notationRedraw } from '../core/hooks';
+import { capoRedraw, notationRedraw, notationRelabel } from '../core/hooks';
 import { k46Go, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEntry } from '../core/workspace-hooks';
 import { capo, CAPO_MAX, setCapo } from '../theory/capo';
@@ -12,7 +12,7 @@ import type { Chord } from '../theory/chords';
 import { favouriteChords } from '../theory/favourites';
 import { chordName } from '../theory/names';
 import { fillNoteOptions, fillOptions } from '../views/note-options';
-import { k47RenderChords, resetVisible, selectChord, wireChords } from './reference-chords';
+import { k47RenderChords, k47RenderDetail, resetVisible, selectChord, wireChords } from './reference-chords';
 import { k47RenderScales, scaleTypeOptions, wireScales } from './reference-scales';
 import { voicingOptions } from '../theory/voicings';
 
@@ -20,7 +20,6 @@ export type ReferenceTab = 'chords' | 'scales';
 export let k47ActiveTab: ReferenceTab = 'chords';
 
 const MAX_SHOWN_RESULTS = 12;
-const SEARCHES: [field: string, list: string][] = [['k49ChordSearch', 'k49ChordResults'], ['k49HomeSearch', 'k49HomeResults']];
 
 function setTab(tab: ReferenceTab): void {
   k47ActiveTab = tab;
@@ -126,10 +125,11 @@ function redrawAll(): void {
   k47RenderScales();
 }
 
-function refreshNames(): void {
-  redrawAll();
+/** The names drawn outside the catalogue: the favourites, the search results and the chord's detail. */
+function relabel(): void {
   k49RenderFavs();
-  for (const [field, list] of SEARCHES) k49ShowSearchResults(field, list);
+  k49ShowSearchResults('k49ChordSearch', 'k49ChordResults');
+  k47RenderDetail();
 }
 
 export function k47Setup(): void {
@@ -145,30 +145,13 @@ export function k47Setup(): void {
   wireScales();
   registerEntry('reference', k47ShowReference);
   capoRedraw.add(redrawAll);
-  notationRedraw.add(refreshNames);
+  notationRedraw.add(redrawAll);
+  notationRelabel.add(relabel);
   redrawAll();
 }
 
-/** The home page's search opens its first match directly; the button shows the no-match text instead. */
-function wireHomeSearch(field: string, list: string): void {
-  const openFirst = (): boolean => {
-    const [first] = k49ChordMatches(byId<HTMLInputElement>(field)?.value ?? '');
-    if (first) k49GoToChord(first);
-    return !!first;
-  };
-  byId(field)?.addEventListener('keydown', (event) => {
-    if ((event as KeyboardEvent).key !== 'Enter') return;
-    event.preventDefault();
-    openFirst();
-  });
-  byId('k49HomeSearchGo')?.addEventListener('click', () => {
-    if (!openFirst()) k49ShowSearchResults(field, list);
-  });
-}
-
-/** The search fields and the favourites; the notation surfaces refresh with the rest. */
+/** The search field and the favourites; the home page wires its own search. */
 export function k49Setup(): void {
-  for (const [field, list] of SEARCHES) byId(field)?.addEventListener('input', () => k49ShowSearchResults(field, list));
-  wireHomeSearch(...SEARCHES[1]);
+  byId('k49ChordSearch')?.addEventListener('input', () => k49ShowSearchResults('k49ChordSearch', 'k49ChordResults'));
   k49RenderFavs();
 }

@@ -5,7 +5,7 @@ import { setupCountIn } from '../audio/count-in';
 import { setupRhythm } from '../audio/rhythm-panel';
 import { setupSoundStudio } from '../audio/sound-studio';
 import { realSetupUi } from '../audio/sample-banks-panel';
-import { fillLibrarySelectors, wireLibraryControls } from '../views/library-selectors';
+import { fillLibrarySelectors, wireLibraryControls } from '../composer/library-selectors';
 import { k484Setup } from '../views/neck-tools';
 import { k47Setup } from '../reference/reference-view';
 import { live45Setup } from '../tuner/live-view';

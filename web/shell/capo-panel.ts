@@ -1,7 +1,10 @@
 // The capo tab and its panel in the header. The value itself lives in the theory's capo module.
 import './capo-panel.css';
+import { projectCapoLoaded } from '../composer/public';
 import { byId } from '../core/dom';
-import { capo, capoBootHint, capoHint, capoLastActive, capoPanelRefresh, setCapo } from '../theory/capo';
+import {
+  capo, capoBootHint, capoHint, capoLastActive, capoLoadHint, capoPanelRefresh, setCapo,
+} from '../theory/capo';
 
 // The hint keeps its start-up wording until the capo first changes.
 let shownCapo = capo;
@@ -39,15 +42,19 @@ function render(): void {
   if (select) select.value = String(capo);
   if (capo !== shownCapo) {
     shownCapo = capo;
-    const hint = byId('capoHint');
-    if (hint) hint.textContent = capoHint(capo);
+    showHint(capoHint(capo));
   }
 }
 
-export function k492SetupCapo(): void {
+function showHint(text: string): void {
   const hint = byId('capoHint');
-  if (hint) hint.textContent = capoBootHint(capo);
+  if (hint) hint.textContent = text;
+}
+
+export function k492SetupCapo(): void {
+  showHint(capoBootHint(capo));
   capoPanelRefresh.add(render);
+  projectCapoLoaded.add((loaded) => showHint(capoLoadHint(loaded)));
   render();
   byId('k492CapoTab')?.addEventListener('click', () => setPanelOpen(panel()?.hidden === true));
   byId('k492CapoClose')?.addEventListener('click', () => setPanelOpen(false, true));

@@ -1,11 +1,12 @@
 // The home page's dashboard: the figures, the continue and resume buttons, the journal, and the boot step
 // that wires them and the shortcuts with the file buttons before finishing a pending backup restore.
 import './dashboard.css';
-import { backupStatus, finishPendingRestore, wireProjectFiles } from '../composer/public';
+import { backupSaid, finishPendingRestore, wireProjectFiles } from '../composer/public';
 import { labFavoriteCount } from '../lab/public';
 import { masteredCount } from '../learning/public';
 import { LESSON_COUNT } from '../theory/lessons';
 import { practiceTotals } from '../practice/public';
+import { backupStatus } from './backup-lines';
 import { continueTarget } from './continue-target';
 import { dash21Resume, lastSongText, storedLibrary } from './dashboard-library';
 import { wireDashboardShortcuts } from './dashboard-shortcuts';
@@ -57,6 +58,11 @@ export function setupVonka21(): void {
   wireDashboardShortcuts();
   registerEnter('home', dash21Refresh);
   dash21Refresh();
+  backupSaid.add(backupStatus);
   wireProjectFiles();
-  finishPendingRestore();
+  // A restore's outcome is told inside the backup fold.
+  if (finishPendingRestore()) {
+    const details = byId<HTMLDetailsElement>('dash21Details');
+    if (details) details.open = true;
+  }
 }

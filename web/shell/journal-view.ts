@@ -1,5 +1,5 @@
 // The journal in the dashboard's folding block: the goal, the notes newest first, and their buttons.
-import { backupStatus } from '../composer/public';
+import { backupStatus } from './backup-lines';
 import { byId, el, fill } from '../core/dom';
 import {
   DASH21_JOURNAL, dash21SafeJournal, emptyJournal, noteDateLabel, withGoal, withNote, withoutNote, type Journal,

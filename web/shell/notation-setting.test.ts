@@ -5,11 +5,11 @@ import { k482SetNotation, k482SetupNotation, k49RefreshNotation } from './notati
 import { loadShippedConfig } from '../theory/config-fixture';
 import { k482Notation } from '../theory/notation';
 import { fakeStorage } from '../theory/storage-fixture';
+import { fillNoteOptions } from '../views/note-options';
 
 /** Just enough of an element for selectors, options and the preview builder. */
 class FakeNode {
   children: FakeNode[] = [];
-  options: FakeNode[] = [];
   textContent = '';
   className = '';
   value = '';
@@ -21,7 +21,12 @@ class FakeNode {
   append(node: FakeNode): void {
     this.children.push(node);
   }
-  setAttribute(): void {}
+  get options(): FakeNode[] {
+    return this.children;
+  }
+  setAttribute(name: string, value: string): void {
+    if (name === 'value') this.value = value;
+  }
   matches(): boolean {
     return this.notationSelector;
   }
@@ -37,10 +42,6 @@ function notationSelector(): FakeNode {
   return Object.assign(new FakeNode(), { notationSelector: true });
 }
 
-function option(value: string, text: string): FakeNode {
-  return Object.assign(new FakeNode(), { value, textContent: text });
-}
-
 function installPage() {
   const selectors = [notationSelector(), notationSelector(), notationSelector()];
   documentListeners.length = 0;
@@ -48,8 +49,7 @@ function installPage() {
     ['k49SettingsPreview', new FakeNode()],
     ['k49ModalPreview', new FakeNode()],
   ]);
-  // A note selector with an "all" option first, as the reference's root filter has.
-  const notes = Object.assign(new FakeNode(), { options: [option('all', 'Toutes les notes'), option('0', 'Do'), option('6', 'Fa♯')] });
+  const notes = new FakeNode();
   byId.set('k47ChordRoot', notes);
   vi.stubGlobal('document', {
     querySelectorAll: (selector: string) => (selector === '[data-k482-notation]' ? selectors : []),
@@ -57,8 +57,12 @@ function installPage() {
     createElement: () => new FakeNode(),
     addEventListener: (_type: string, listener: (event: { target: FakeNode }) => void) => documentListeners.push(listener),
   });
+  // A note selector with an "all" option first, as the reference's root filter has: filled, it follows.
+  fillNoteOptions('k47ChordRoot', [['all', 'Toutes les notes']]);
   const preview = (id: string) => byId.get(id)!.children.map((chip) => chip.textContent);
-  return { selectors, notes, preview };
+  /** The "all" option, Do and Fa♯. */
+  const noteNames = () => ['all', '0', '6'].map((value) => notes.options.find((o) => o.value === value)?.textContent);
+  return { selectors, noteNames, preview };
 }
 
 let config: Config;
@@ -74,13 +78,13 @@ afterEach(() => vi.unstubAllGlobals());
 
 describe('changing the notation', () => {
   it('moves every selector, renames the note options but not "all", and refreshes both previews', () => {
-    const { selectors, notes, preview } = installPage();
+    const { selectors, noteNames, preview } = installPage();
     k482SetNotation('en');
     expect(k482Notation).toBe('en');
     expect(localStorage.getItem('vonka482.notation')).toBe('en');
     expect(redraws).toBe(1);
     expect(selectors.map((s) => s.value)).toEqual(['en', 'en', 'en']);
-    expect(notes.options.map((o) => o.textContent)).toEqual(['Toutes les notes', 'C', 'F#']);
+    expect(noteNames()).toEqual(['Toutes les notes', 'C', 'F#']);
     expect(preview('k49SettingsPreview')).toEqual(['C', 'Am', 'F#m', 'D7']);
     expect(preview('k49ModalPreview')).toEqual(['C', 'Am', 'F#m', 'D7']);
   });
@@ -105,8 +109,9 @@ describe('changing the notation', () => {
   });
 
   it('before the theory data is loaded, stores and moves the selectors only', () => {
+    const { selectors, noteNames, preview } = installPage();
+    k482SetNotation('fr');
     setConfig(null as unknown as Config);
-    const { selectors, notes, preview } = installPage();
     try {
       k482SetNotation('en');
     } finally {
@@ -114,8 +119,8 @@ describe('changing the notation', () => {
     }
     expect(localStorage.getItem('vonka482.notation')).toBe('en');
     expect(selectors.map((s) => s.value)).toEqual(['en', 'en', 'en']);
-    expect(notes.options.map((o) => o.textContent)).toEqual(['Toutes les notes', 'Do', 'Fa♯']);
-    expect(preview('k49SettingsPreview')).toEqual([]);
+    expect(noteNames()).toEqual(['Toutes les notes', 'Do', 'Fa♯']);
+    expect(preview('k49SettingsPreview')).toEqual(['Do', 'Lam', 'Fa♯m', 'Ré7']);
   });
 });
 

@@ -1,32 +1,23 @@
-// Changing the notation from the page: every notation selector follows, the note selectors are
-// renamed, the views redraw, and the surfaces that do not redraw by themselves are refreshed.
+// Changing the notation from the page: every notation selector follows, the views redraw, and the
+// surfaces that do not redraw by themselves (note selectors, search results) are renamed.
 import { C } from '../core/config';
+import { notationRelabel } from '../core/hooks';
 import { k49RenderPreview } from './notation-preview';
 import { isNotation, k482Notation, setNotation } from '../theory/notation';
-import { relabelNoteOptions } from '../views/note-options';
-import { k47RenderDetail, k49RenderFavs, k49ShowSearchResults } from '../reference/public';
-
-/** Selectors of a note (options "0" to "11"), named in the current notation at boot and on every change. */
-const NOTE_SELECTORS = ['tonic', 'k497Key', 'libRoot', 'learnKey', 'labKey', 'labComposeKey', 'k47ChordRoot', 'k47ScaleRoot'];
-
-const CHORD_SEARCHES: [field: string, list: string][] = [['k49ChordSearch', 'k49ChordResults'], ['k49HomeSearch', 'k49HomeResults']];
 
 function notationSelectors(): HTMLSelectElement[] {
   return [...document.querySelectorAll<HTMLSelectElement>('[data-k482-notation]')];
 }
 
 /**
- * The note selectors, previews, favourites, search results and the reference's chord detail (favourite
- * button, explanation). Run at boot too, so that a selector filled before the notation was read, or
- * by a feature that names notes its own way, shows the stored notation.
+ * The previews, and whatever the features plugged into the relabel hook. Run at boot too, so that a
+ * selector filled before the notation was read, or by a feature that names notes its own way, shows
+ * the stored notation.
  */
 export function k49RefreshNotation(): void {
-  for (const id of NOTE_SELECTORS) relabelNoteOptions(id);
   k49RenderPreview('k49SettingsPreview');
   k49RenderPreview('k49ModalPreview');
-  k49RenderFavs();
-  for (const [field, list] of CHORD_SEARCHES) k49ShowSearchResults(field, list);
-  k47RenderDetail();
+  notationRelabel.run();
 }
 
 /**

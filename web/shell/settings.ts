@@ -2,6 +2,7 @@
 // the tuner settings and the output choice, and opens the tuner's and the metronome's own settings.
 import './settings.css';
 import { ui25Comfort, ui25ToggleComfort } from './comfort';
+import { chooseBackupFile, dash21Backup } from '../composer/public';
 import { byId } from '../core/dom';
 import { openEntry, scrollToLater, showWorkspace, smoothBehavior } from '../core/navigation';
 import { registerEnter } from '../core/workspace-hooks';
@@ -40,13 +41,15 @@ function openMetronome(): void {
   scrollToLater('metronomePanel', SHORTCUT_SCROLL_MS, smoothBehavior());
 }
 
-/** The settings part of the search-and-settings boot step; the backup buttons are wired with the backup. */
+/** The settings part of the search-and-settings boot step; the backup buttons ask the backup's own actions. */
 export function k412SetupSettings(): void {
   comfortSwitch()?.addEventListener('change', onComfortSwitch);
   // Registered after the header button's own toggle, so the switch follows it.
   byId('ui25Comfort')?.addEventListener('click', k412RefreshSettings);
   byId('k412OpenTuner')?.addEventListener('click', openTunerSettings);
   byId('k412OpenMetro')?.addEventListener('click', openMetronome);
+  byId('k412Backup')?.addEventListener('click', dash21Backup);
+  byId('k412Restore')?.addEventListener('click', chooseBackupFile);
   registerEnter('settings', k412RefreshSettings);
   k412RefreshSettings();
 }

@@ -87,13 +87,18 @@ describe('tab player on a fake clock', () => {
     expect(w.ctx.state).toBe('closed');
   });
 
-  it('loops, raising the practice tempo by 5 up to the target', () => {
+  it('loops with no gap, each pass starting where the last one ends, raising the practice tempo by 5 up to the target', () => {
     const w = world();
     tab26Play(request({ practice: true, looping: true, accelerate: true, tempo: 100, target: 112 }), w.env);
     w.run(14);
     expect(w.passTempos.slice(0, 5)).toEqual([100, 105, 110, 112, 112]);
     expect(w.log).toContain('↻ Boucle 2 terminée · 110 BPM · appuie sur Arrêter pour finir.');
-    expect(w.ctx.made).toHaveLength(3 * w.passTempos.length + 3);
+    for (const { source, now } of w.ctx.made) expect(source.started!).toBeGreaterThanOrEqual(now);
+    // The riff lasts 4 beats; its first note opens each pass.
+    const firsts = w.ctx.made.filter((_, i) => i % 3 === 0).map(({ source }) => source.started!);
+    expect(firsts.length).toBeGreaterThan(w.passTempos.length);
+    const tempos = firsts.map((_, pass) => Math.min(112, 100 + 5 * pass));
+    expect(firsts.slice(1).map((t, pass) => t - firsts[pass])).toEqual(tempos.slice(0, -1).map((bpm) => expect.closeTo(4 * 60 / bpm, 9)));
     tab26Stop();
     expect(w.log.slice(-2)).toEqual(['stopped', '■ Lecture arrêtée.']);
     expect(tab26Playing()).toBe(false);

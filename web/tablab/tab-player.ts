@@ -1,6 +1,8 @@
 // The tab player: passes over a riff on a context of its own, solo and accompaniment from one start time.
 // One look-ahead loop schedules each event once, marks the playing step when the audio clock reaches it
-// and ends the pass; timers are injected so tests run it on a fake clock.
+// and ends the pass; timers are injected so tests run it on a fake clock. A loop that nobody judges
+// lays its next pass on the clock as the horizon reaches the pass's end, to start right on it: the riff
+// keeps its pulse from pass to pass.
 import { bassStroke } from '../audio/bass';
 import { clickSound, countInClicks, COUNT_IN_BEATS, type CountClick } from '../audio/count-in';
 import { audioContextClass, closeContext, vonkaNewAudioContext } from '../audio/contexts';
@@ -92,6 +94,10 @@ interface Running {
   markCursor: number;
   /** While a pass waits for its judgement, the clock time it is judged at. */
   judgeAt: number | null;
+  /** A loop's pass still sounding while the next one is laid out after it: its marks and its end. */
+  ending: { pass: Pass; start: number; tempo: number; markCursor: number } | null;
+  /** The next pass was refused: the loop ends with the pass on the clock. */
+  last: boolean;
   clicks: CountClick[];
   clickCursor: number;
 }
@@ -134,14 +140,15 @@ function passNotes(pass: Pass, tempo: number): PlannedNote[] {
   return [...solo, ...plannedStrokes(pass.backing, (event) => (event.beat - pass.plan.offset) * beat)];
 }
 
+function refuseBounds(): void {
+  tab26Stop(false);
+  view?.status('Définis un début A inférieur ou égal à la fin B.');
+}
+
 /** Takes the next pass and makes its notes ready; false when it was refused. */
 function takePass(run: Running): boolean {
   const pass = run.request.pass(run.tempo);
-  if (!pass) {
-    tab26Stop(false);
-    view?.status('Définis un début A inférieur ou égal à la fin B.');
-    return false;
-  }
+  if (!pass) return false;
   run.pass = pass;
   // The notes first, then the start time: their synthesis takes time.
   run.preparing?.cancel();
@@ -151,13 +158,19 @@ function takePass(run: Running): boolean {
 
 /** Places the pass taken on the clock, from `now`. */
 function placePass(run: Running, now: number): void {
-  const { pass } = run;
   const listen = run.request.listen;
   const first = run.passes === 0;
   const beat = 60 / run.tempo;
   const bar = first && run.request.countIn ? COUNT_IN_BEATS * beat : 0;
-  run.start = now + Math.max(START_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0);
+  placePassAt(run, now + Math.max(START_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0));
   run.clicks = bar ? countInClicks(run.start - bar, beat) : [];
+}
+
+function placePassAt(run: Running, start: number): void {
+  const { pass } = run;
+  const listen = run.request.listen;
+  run.start = start;
+  run.clicks = [];
   run.clickCursor = 0;
   listen?.begin(pass, run.tempo, run.ctx, run.start);
   const solo = listen ? [] : pass.plan.notes.map((note) => ({ note }));
@@ -179,6 +192,10 @@ function endPass(run: Running): void {
     view?.status('✓ Riff terminé (' + passes + ' passage).');
     return;
   }
+  if (run.last) {
+    refuseBounds();
+    return;
+  }
   if (run.request.listen) {
     run.judgeAt = run.ctx.currentTime + run.request.listen.tail;
     return;
@@ -187,9 +204,45 @@ function endPass(run: Running): void {
   nextPass(run);
 }
 
+const loopStatus = (passes: number, tempo: number): string =>
+  '↻ Boucle ' + passes + ' terminée · ' + tempo + ' BPM · appuie sur Arrêter pour finir.';
+
 function nextPass(run: Running): void {
-  view?.status('↻ Boucle ' + run.passes + ' terminée · ' + run.tempo + ' BPM · appuie sur Arrêter pour finir.');
+  view?.status(loopStatus(run.passes, run.tempo));
   if (takePass(run)) placePass(run, run.ctx.currentTime);
+  else refuseBounds();
+}
+
+/** A loop nobody judges: the next pass starts where this one ends, once that end is within the horizon. */
+function layNextPass(run: Running, now: number): void {
+  const end = run.start + run.pass.plan.end;
+  if (!run.request.looping || run.request.listen || run.last || run.ending) return;
+  if (run.cursor < run.items.length || end >= now + SCHEDULE_HORIZON) return;
+  run.ending = { pass: run.pass, start: run.start, tempo: run.tempo, markCursor: run.markCursor };
+  if (run.request.accelerate) run.tempo = Math.min(run.request.target, run.tempo + 5);
+  if (!takePass(run)) {
+    run.last = true;
+    run.tempo = run.ending.tempo;
+    run.ending = null;
+    return;
+  }
+  placePassAt(run, end);
+}
+
+/** The marks of the pass that a laid-out next one follows, and its end. */
+function finishEnding(run: Running, now: number): void {
+  const ending = run.ending;
+  if (!ending) return;
+  const marks = ending.pass.plan.marks;
+  while (ending.markCursor < marks.length && ending.start + marks[ending.markCursor].time <= now) {
+    view?.mark(marks[ending.markCursor], ending.pass, ending.tempo);
+    ending.markCursor++;
+  }
+  if (now < ending.start + ending.pass.plan.end + END_MARGIN) return;
+  run.ending = null;
+  run.passes++;
+  view?.passDone(ending.tempo, run.request.practice);
+  view?.status(loopStatus(run.passes, run.tempo));
 }
 
 function tick(run: Running): void {
@@ -202,11 +255,14 @@ function tick(run: Running): void {
     run.tempo = run.request.listen.judge(run.tempo);
     if (running !== run) return;
     nextPass(run);
+    if (running !== run) return;
     // The next pass's first notes go out in this tick: the next one may come late.
     tick(run);
     return;
   }
+  finishEnding(run, now);
   run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
+  layNextPass(run, now);
   const marks = run.pass.plan.marks;
   while (run.markCursor < marks.length && run.start + marks[run.markCursor].time <= now) {
     view?.mark(marks[run.markCursor], run.pass, run.tempo);
@@ -236,11 +292,14 @@ export function tab26Play(request: PlayRequest, env: PlayerEnv = tab26PlayerEnv)
   const run: Running = {
     ctx, loop: null, preparing: null, env, request, tempo: request.tempo, passes: 0,
     pass: { steps: [], plan: { notes: [], marks: [], offset: 0, beats: 0, end: 0 }, backing: [] },
-    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null, clicks: [], clickCursor: 0,
+    start: 0, items: [], cursor: 0, markCursor: 0, judgeAt: null, clicks: [], clickCursor: 0, ending: null, last: false,
   };
   running = run;
   view?.started(request.practice);
-  if (!takePass(run)) return;
+  if (!takePass(run)) {
+    refuseBounds();
+    return;
+  }
   run.loop = startOnClock(ctx, (now) => placePass(run, now), () => tick(run), () => running === run, SCHEDULE_TICK_MS, env.timers);
 }
 

@@ -70,5 +70,7 @@ describe('capo', () => {
     expect(capo.capoHint(0)).toEqual('Sans capodastre : les accords se jouent avec leurs formes habituelles.');
     expect(capo.capoBootHint(4)).toEqual('Capodastre case 4 : formes transposées, accords joués à leur hauteur réelle.');
     expect(capo.capoBootHint(0)).toEqual('Sans capodastre : positions habituelles.');
+    expect(capo.capoLoadHint(3)).toEqual('Capodastre case 3. Les noms d’accords restent à leur hauteur réelle.');
+    expect(capo.capoLoadHint(0)).toEqual('Sans capodastre : positions habituelles.');
   });
 });

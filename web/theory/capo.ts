@@ -54,6 +54,13 @@ export function capoBootHint(n: number): string {
     : 'Sans capodastre : positions habituelles.';
 }
 
+/** After loading a project, which carries its own capo. */
+export function capoLoadHint(n: number): string {
+  return n > 0
+    ? `Capodastre case ${n}. Les noms d’accords restent à leur hauteur réelle.`
+    : 'Sans capodastre : positions habituelles.';
+}
+
 /** Sets the capo from any input (a selector value, a step, a stored fingering); false when it could not be stored. */
 export function setCapo(value: unknown): boolean {
   const reading = Math.trunc(numberOf(value));

@@ -1,8 +1,7 @@
-// The interactive necks' shared state: the two stored toggles, the last clicked cell, and what each
-// neck shows (its owner tells: the composer its focused chord, the lesson its chord or scale).
+// The interactive necks' shared state: the two stored toggles and the last clicked cell. What each
+// neck shows, its owner tells (views/neck-sources.ts).
 import { hookList } from '../core/hooks';
 import { readRaw, registerCleaner, writeRaw } from '../core/storage';
-import type { Chord } from './chords';
 
 export const LEFT_HANDED_KEY = 'vonka484.leftHanded';
 export const SHOW_ALL_KEY = 'vonka484.showAll';
@@ -42,45 +41,11 @@ export function setShowAll(on: boolean): void {
   writeRaw(SHOW_ALL_KEY, on ? '1' : '0');
 }
 
-export const NECK_TARGETS = ['fretboard', 'learnFretboard', 'learnScaleFretboard'] as const;
-export type NeckTarget = (typeof NECK_TARGETS)[number];
-
-/** Each neck's information line. */
-export const NECK_INFO: Record<NeckTarget, string> = {
-  fretboard: 'fretInfo',
-  learnFretboard: 'learnFretInfo',
-  learnScaleFretboard: 'learnScaleFretInfo',
-};
-
 export interface FretboardOpts {
   /** Highlighted pitch classes. */
   tones: readonly number[];
   /** The root among them. */
   base: number;
-}
-
-/** How a neck's owner describes it; every part is optional. */
-export interface NeckSource {
-  /** The chord shown, or null for the key's scale. */
-  chord?: () => Chord | null;
-  /** Notes to highlight instead of the chord's or the scale's (a lesson's scale). */
-  opts?: () => FretboardOpts | undefined;
-  /** False while the neck is out of sight (a closed lesson topic): the common redraw skips it. */
-  shown?: () => boolean;
-}
-
-const sources = new Map<NeckTarget, NeckSource>();
-
-export function registerNeck(target: NeckTarget, source: NeckSource): void {
-  sources.set(target, source);
-}
-
-export function neckSource(target: NeckTarget): NeckSource {
-  return sources.get(target) ?? {};
-}
-
-export function k484ChordForTarget(target: NeckTarget): Chord | null {
-  return neckSource(target).chord?.() ?? null;
 }
 
 /** Other necks that follow the toggles (the live neck) redraw with the interactive ones. */

@@ -3,7 +3,7 @@ import './live.css';
 import { byId, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { registerEnter } from '../core/workspace-hooks';
-import type { TunerMode } from '../core/workspace-table';
+import { WORKSPACE_IDS, type TunerMode } from '../core/workspace-table';
 import { inNotation, k482English, k482French } from '../theory/names';
 import { k484NoteLabel } from '../theory/neck-model';
 import { k484PlayMidi } from '../views/neck-player';
@@ -116,7 +116,7 @@ function liveModeStatus(): void {
 export function live45Switch(mode: string): void {
   live45Mode = mode === 'notes' || mode === 'practice' ? mode : 'tuner';
   const live = live45Mode !== 'tuner';
-  byId('tunerWorkspace')?.classList.toggle('live45-active', live);
+  byId(WORKSPACE_IDS.tuner)?.classList.toggle('live45-active', live);
   const columns = byId('tunerColumns');
   if (columns) columns.hidden = live;
   const panel = byId('live45Panel');

@@ -10,9 +10,9 @@ import { tonic } from '../theory/key-state';
 import { fretX, k484NoteLabel, MIRROR, mirrorX, NECK_FRETS, NECK_HEIGHT, NECK_WIDTH, neckCells, rowY, type NeckCell } from '../theory/neck-model';
 import { k484PlayMidi } from './neck-player';
 import {
-  k484ChordForTarget, k484LeftHanded, k484SelectedNote, k484ShowAll, NECK_INFO, NECK_TARGETS, neckRedraw, neckSource,
-  setSelectedNote, type FretboardOpts, type NeckTarget,
+  k484LeftHanded, k484SelectedNote, k484ShowAll, neckRedraw, setSelectedNote, type FretboardOpts,
 } from '../theory/neck-state';
+import { k484ChordForTarget, neckSource, neckTargets } from './neck-sources';
 import { k481NeckVisual, NECK_15, neckHitArea, svg } from './neck-visual';
 import { currentPosition } from '../theory/positions';
 import { scale } from '../theory/scales';
@@ -20,7 +20,7 @@ import { nameStartingWith } from '../core/accessible-name';
 
 const STRING_NAMES = ['mi', 'si', 'sol', 'ré', 'la', 'MI'];
 
-function cellNode(target: NeckTarget, cell: NeckCell): SVGGElement {
+function cellNode(target: string, cell: NeckCell): SVGGElement {
   const selected = k484SelectedNote?.string === cell.string && k484SelectedNote.fret === cell.fret;
   const kind = !cell.inSet ? 'other' : cell.root ? 'root' : 'tone';
   const classes = ['k484-cell', `k484-${kind}`, cell.fingering && 'k484-fingering', selected && 'k484-selected'];
@@ -46,10 +46,10 @@ function cellNode(target: NeckTarget, cell: NeckCell): SVGGElement {
   return node;
 }
 
-function touch(target: NeckTarget, cell: NeckCell): void {
+function touch(target: string, cell: NeckCell): void {
   k484PlayMidi(cell.midi);
   setSelectedNote({ string: cell.string, fret: cell.fret, midi: cell.midi });
-  statusLine(NECK_INFO[target])(
+  statusLine(neckSource(target)?.info ?? '')(
     `${k484NoteLabel(cell.midi)} · ${midiHz(cell.midi).toFixed(1)} Hz · corde ${cell.string + 1} · case ${cell.fret}` +
       ` · ${cell.inSet ? 'note de la sélection' : 'hors sélection'}.`,
   );
@@ -69,10 +69,10 @@ function neckSvg(host: HTMLElement | SVGElement): SVGSVGElement {
   return root;
 }
 
-export function renderFretboard(target: NeckTarget = 'fretboard', opts?: FretboardOpts): void {
+export function renderFretboard(target: string, opts?: FretboardOpts): void {
   const host = document.getElementById(target);
   if (!host) return;
-  const chosen = opts ?? neckSource(target).opts?.();
+  const chosen = opts ?? neckSource(target)?.opts?.();
   const chord = k484ChordForTarget(target);
   const position = chord ? currentPosition(chord) : null;
   const left = k484LeftHanded;
@@ -114,8 +114,8 @@ export function renderFretboard(target: NeckTarget = 'fretboard', opts?: Fretboa
 
 /** Redraws every interactive neck in sight, then the necks and tool bars that follow the toggles. */
 export function k484Redraw(): void {
-  for (const target of NECK_TARGETS) {
-    if (document.getElementById(target) && neckSource(target).shown?.() !== false) renderFretboard(target);
+  for (const target of neckTargets()) {
+    if (document.getElementById(target) && neckSource(target)?.shown?.() !== false) renderFretboard(target);
   }
   neckRedraw.run();
 }

@@ -15,7 +15,7 @@ vi.mock('../audio/guitar', () => ({
 }));
 
 const { k484Arpeggiate, k484PlayMidi } = await import('./neck-player');
-const { registerNeck } = await import('../theory/neck-state');
+const { registerNeck } = await import('./neck-sources');
 
 loadShippedConfig();
 const info = { textContent: '' };
@@ -37,7 +37,7 @@ describe('neck player', () => {
   });
 
   it('plays Do majeur string by string once every note is made: five notes 0.31 s apart, the low Mi muted', () => {
-    registerNeck('fretboard', { chord: () => ({ root: 0, quality: 'maj' }) });
+    registerNeck('fretboard', { info: 'fretInfo', chord: () => ({ root: 0, quality: 'maj' }) });
     k484Arpeggiate('fretboard');
     expect(prepared).toEqual([48, 52, 55, 60, 64]);
     expect(played.map((n) => n.midi)).toEqual([48, 52, 55, 60, 64]);
@@ -51,7 +51,7 @@ describe('neck player', () => {
     ['no audio', () => ({ root: 0, quality: 'maj' }), { noAudio: true }, 'Audio indisponible dans ce navigateur.'],
   ])('with %s, says so and claims nothing', (_, chord, { noAudio }: { noAudio?: boolean }, message) => {
     if (noAudio) context = null;
-    registerNeck('fretboard', { chord });
+    registerNeck('fretboard', { info: 'fretInfo', chord });
     k484Arpeggiate('fretboard');
     expect(played).toEqual([]);
     expect(info.textContent).toBe(message);

@@ -7,7 +7,7 @@ import { exposeForTests } from '../core/test-hooks';
 import { capo } from '../theory/capo';
 import { chordName } from '../theory/names';
 import { arpeggioNotes } from '../theory/neck-model';
-import { k484ChordForTarget, NECK_INFO, type NeckTarget } from '../theory/neck-state';
+import { k484ChordForTarget, neckSource } from './neck-sources';
 import { voicing } from '../theory/positions';
 
 const LEAD = 0.025;
@@ -47,8 +47,8 @@ export function k484PlayMidi(midi: number, delay = 0, level = NECK_LEVEL): boole
   return true;
 }
 
-export function k484Arpeggiate(target: NeckTarget): void {
-  const say = statusLine(NECK_INFO[target]);
+export function k484Arpeggiate(target: string): void {
+  const say = statusLine(neckSource(target)?.info ?? '');
   const chord = k484ChordForTarget(target);
   if (!chord) {
     say('Sélectionne un accord pour l’écouter corde par corde.');

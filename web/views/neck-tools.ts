@@ -4,9 +4,8 @@ import { el } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { k484Redraw } from './fretboard';
 import { k484Arpeggiate } from './neck-player';
-import {
-  k484LeftHanded, k484ShowAll, NECK_TARGETS, neckRedraw, setLeftHanded, setShowAll, type NeckTarget,
-} from '../theory/neck-state';
+import { k484LeftHanded, k484ShowAll, neckRedraw, setLeftHanded, setShowAll } from '../theory/neck-state';
+import { neckSource, neckTargets } from './neck-sources';
 import { k482Notation } from '../theory/notation';
 import { positionRedraw } from '../theory/positions';
 
@@ -41,7 +40,7 @@ const LEGEND: [string, string][] = [
 ];
 
 /** Puts the tool bar before the neck's scroll container and the legend after it. */
-export function k484AttachTools(target: NeckTarget): void {
+export function k484AttachTools(target: string): void {
   const scroll = document.getElementById(target)?.parentElement;
   if (!scroll) return;
   const button = (onClick: () => void) => el('button', { class: 'k484-tool', attrs: { type: 'button' }, on: { click: onClick } });
@@ -63,7 +62,7 @@ export function k484AttachTools(target: NeckTarget): void {
   };
   toolbars.push(bar);
   const arpeggio =
-    target !== 'learnScaleFretboard' &&
+    neckSource(target)?.arpeggio !== false &&
     el('button', { class: 'k484-tool', text: '♫ Écouter corde par corde', attrs: { type: 'button' }, on: { click: () => k484Arpeggiate(target) } });
   scroll.before(
     el('div', { class: 'k484-tools', attrs: { role: 'group', 'aria-label': 'Commandes du manche interactif' } }, [
@@ -86,7 +85,7 @@ export function k484AttachTools(target: NeckTarget): void {
 }
 
 export function k484Setup(): void {
-  for (const target of NECK_TARGETS) k484AttachTools(target);
+  for (const target of neckTargets()) k484AttachTools(target);
   neckRedraw.add(refreshTools);
   notationRedraw.add(k484Redraw);
   capoRedraw.add(k484Redraw);

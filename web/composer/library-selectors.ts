@@ -1,9 +1,9 @@
-// The composer's library panel selectors: filled and wired at boot, before the feature setups.
+// The library panel's two selectors, root and quality: filled and wired at boot, before the feature setups.
 import { C } from '../core/config';
 import { byId } from '../core/dom';
 import { hookList } from '../core/hooks';
 import { qualityOrder } from '../theory/chords';
-import { fillNoteOptions, fillOptions } from './note-options';
+import { fillNoteOptions, fillOptions } from '../views/note-options';
 
 /** The library panel redraws itself (and nothing else) when either selector changes. */
 export const libraryRedraw = hookList();
