@@ -8,6 +8,10 @@ export default defineConfig({
     include: ['e2e/**/*.test.ts'],
     environment: 'node',
     fileParallelism: false,
+    // One worker for all the files of a run: a fresh one per file imported vitest and playwright-core
+    // again each time, seconds per file on a busy machine. Files share no state: the harness keeps its
+    // launcher and browser inside each file's `useApp`.
+    isolate: false,
     testTimeout: 240_000,
     hookTimeout: 240_000,
     expect: { poll: { timeout: 60_000 } },

@@ -1,6 +1,7 @@
-// The app as outside tools see it: the real launcher on its fixed port, and Debian's Chromium with the
-// flags this machine needs (no sandbox as root, no background network). Shared by the browser tests,
-// the benches and the artwork renderer.
+// The app as outside tools see it: the real launcher on its fixed port, and Debian's headless Chromium with
+// the flags this machine needs (no sandbox as root, no background network). Shared by the browser tests,
+// the benches and the artwork renderer. The headless shell is the same engine without the desktop browser
+// around it: a page load costs about a third of the CPU time that full Chromium's headless mode spends.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,7 +12,7 @@ export const PAGE_URL = 'http://127.0.0.1:48219/';
 const LAUNCHER = resolve(import.meta.dirname, '..', 'build', 'launcher', 'vonka');
 
 export const CHROMIUM = {
-  executablePath: '/usr/bin/chromium',
+  executablePath: '/usr/bin/chromium-headless-shell',
   headless: true,
   args: [
     '--no-sandbox',

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   libboost-dev googletest libgtest-dev
   g++-mingw-w64-x86-64-posix wine wine64
-  chromium fonts-dejavu-core
+  chromium chromium-headless-shell fonts-dejavu-core
   nginx-light curl xdg-utils iproute2 util-linux
   fluidsynth fluid-soundfont-gm
 )

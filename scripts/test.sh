@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
 # Set-up, build, then every test: type check, web unit tests, launcher unit and integration tests,
 # the Windows executable under wine, and the browser tests against the real launcher.
+# The browser tests are the long stage and leave much of the machine idle while pages load and audio
+# plays in real time, so they start as soon as the page and the Linux launcher are built, and the other
+# stages run beside them at a lower priority: a compiler never starves a renderer that is judging timing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 
-echo "== type check"
-npm run --silent typecheck
-echo "== web unit tests"
-npx vitest run
-echo "== launcher tests and Windows executable"
-bash launcher/scripts/build.sh windows
-bash scripts/isolated.sh bash launcher/scripts/test.sh
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+node e2e/run.mjs >"$logs/browser" 2>&1 &
+browser=$!
+
+status=0
+nice -n 10 bash -euo pipefail -c '
+  echo "== type check"
+  npm run --silent typecheck
+  echo "== web unit tests"
+  npx vitest run
+  echo "== launcher tests and Windows executable"
+  bash launcher/scripts/build.sh linux
+  bash launcher/scripts/build.sh windows
+  bash scripts/isolated.sh bash launcher/scripts/test.sh
+' || status=1
+
 echo "== browser tests"
-node e2e/run.mjs
+wait "$browser" || status=1
+cat "$logs/browser"
+exit "$status"
