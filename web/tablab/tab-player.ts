@@ -213,20 +213,24 @@ function nextPass(run: Running): void {
   else refuseBounds();
 }
 
-/** A loop nobody judges: the next pass starts where this one ends, once that end is within the horizon. */
-function layNextPass(run: Running, now: number): void {
+/**
+ * A loop nobody judges: the next pass starts where this one ends, laid out once that end is within the
+ * horizon; true when it was.
+ */
+function layNextPass(run: Running, now: number): boolean {
   const end = run.start + run.pass.plan.end;
-  if (!run.request.looping || run.request.listen || run.last || run.ending) return;
-  if (run.cursor < run.items.length || end >= now + SCHEDULE_HORIZON) return;
+  if (!run.request.looping || run.request.listen || run.last || run.ending) return false;
+  if (run.cursor < run.items.length || end >= now + SCHEDULE_HORIZON) return false;
   run.ending = { pass: run.pass, start: run.start, tempo: run.tempo, markCursor: run.markCursor };
   if (run.request.accelerate) run.tempo = Math.min(run.request.target, run.tempo + 5);
   if (!takePass(run)) {
     run.last = true;
     run.tempo = run.ending.tempo;
     run.ending = null;
-    return;
+    return false;
   }
   placePassAt(run, end);
+  return true;
 }
 
 /** The marks of the pass that a laid-out next one follows, and its end. */
@@ -261,8 +265,12 @@ function tick(run: Running): void {
     return;
   }
   finishEnding(run, now);
-  run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
-  layNextPass(run, now);
+  const scheduleItems = () => {
+    run.cursor = scheduleAhead(run.items, run.cursor, (item) => itemTime(run, item), now + SCHEDULE_HORIZON, (item, time) => play(run, item, time));
+  };
+  scheduleItems();
+  // A pass laid out after this one sends its first notes in this tick too.
+  if (layNextPass(run, now)) scheduleItems();
   const marks = run.pass.plan.marks;
   while (run.markCursor < marks.length && run.start + marks[run.markCursor].time <= now) {
     view?.mark(marks[run.markCursor], run.pass, run.tempo);
