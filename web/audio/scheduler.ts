@@ -32,13 +32,13 @@ export interface PlayerClock {
   readonly state: string;
 }
 
+/** The clock of a player without a context: it never runs, so nothing is placed on it. */
+export const NO_CLOCK: PlayerClock = { currentTime: 0, state: 'closed' };
+
 /**
  * A fresh context reads `running` before its device has started: its clock stands at 0 until then, and
  * jumps as the device fills its first buffers. A start fixed before that can be past once it runs.
  */
-/** The clock of a player without a context: it never runs, so nothing is placed on it. */
-export const NO_CLOCK: PlayerClock = { currentTime: 0, state: 'closed' };
-
 export const clockRuns = (clock: PlayerClock): boolean => clock.state === 'running' && clock.currentTime > 0;
 
 export interface Timers {

@@ -16,8 +16,8 @@ export function releasePracticeAudio(): void {
   coach.close();
 }
 
-export const coachClock = (): number => coach.current()?.currentTime ?? 0;
-export const coachPlayerClock = (): PlayerClock => coach.current() ?? NO_CLOCK;
+/** The coach's clock, standing at 0 before its context exists. */
+export const coachClock = (): PlayerClock => coach.current() ?? NO_CLOCK;
 
 /** One click straight to the output, outside the mixer; nothing before the context exists. */
 export function metroSound(when: number, accent: boolean): void {

@@ -2,7 +2,7 @@
 import { stop as stopAllPlayers, registerPlayerStop } from '../audio/players';
 import { browserTimers } from '../audio/scheduler';
 import { byId, el, fill, statusLine } from '../core/dom';
-import { coachPlayerClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
+import { coachClock, metroSound, practiceAudio, releasePracticeAudio } from './click-voice';
 import { beatDetail, Metronome } from '../audio/metronome';
 import { practiceData, updatePractice } from './practice-store';
 import { ladderNextStep, ladderTempo, readLadder, type SpeedLadder } from './speed-ladder';
@@ -16,7 +16,7 @@ let shownBeat = -1;
 let climbing: SpeedLadder | null = null;
 
 const metro = new Metronome(
-  { clock: coachPlayerClock, click: metroSound, later: (ms, fn) => void setTimeout(fn, ms), timers: browserTimers, release: releasePracticeAudio },
+  { clock: coachClock, click: metroSound, later: (ms, fn) => void setTimeout(fn, ms), timers: browserTimers, release: releasePracticeAudio },
   (beat, countIn, bpm, bar) => {
     shownBeat = beat;
     renderMetroBeats();

@@ -91,7 +91,7 @@ export function k23RhythmStart(): void {
   feedback('Écoute les quatre clics de préparation, puis tape une fois sur chaque battement.');
   showControls(true);
   k23RhythmSession = new RhythmTest(
-    { now: coachClock, click: metroSound, timers: browserTimers },
+    { now: () => coachClock().currentTime, click: metroSound, timers: browserTimers },
     bpm,
     readMeter(value('k23RhythmMeter')),
     (K23_OFFSETS as readonly number[]).includes(offset) ? offset : 0,

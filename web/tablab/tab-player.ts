@@ -164,14 +164,13 @@ function placePass(run: Running, now: number): void {
   const bar = first && run.request.countIn ? COUNT_IN_BEATS * beat : 0;
   placePassAt(run, now + Math.max(START_LEAD + bar, listen ? listen.lead(run.ctx, first) : 0));
   run.clicks = bar ? countInClicks(run.start - bar, beat) : [];
+  run.clickCursor = 0;
 }
 
 function placePassAt(run: Running, start: number): void {
   const { pass } = run;
   const listen = run.request.listen;
   run.start = start;
-  run.clicks = [];
-  run.clickCursor = 0;
   listen?.begin(pass, run.tempo, run.ctx, run.start);
   const solo = listen ? [] : pass.plan.notes.map((note) => ({ note }));
   const items: Item[] = [...solo, ...pass.backing.map((event) => ({ event }))];
