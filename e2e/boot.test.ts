@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { openApp, ROOT_URL, skipWelcome, useApp } from './harness';
+import { goSidebar, openApp, ROOT_URL, skipWelcome, useApp } from './harness';
 
 const PREVIEW = '#k49ModalPreview span';
 
@@ -82,25 +82,46 @@ describe('page boot', () => {
     expect(await page.locator('#start-splash').count()).toBe(0);
   });
 
-  it('draws a hidden workspace after init() and before the splash lifts', async () => {
+  // [sidebar target, a container that its workspace draws]
+  it.each([
+    ['studio', '#degrees'],
+    ['reference', '#k47ChordCards'],
+    ['academy', '#academyLessonList'],
+    ['arranger', '#arr32Timeline'],
+    ['advanced', '#k485Task'],
+    ['tab', '#tab26Grid'],
+    ['tab', '#tab26Library'],
+    ['coach', '#drillNameA'],
+    ['master', '#master24PickName'],
+    ['firstsongs', '#k499SongSummary'],
+  ])('leaves %s undrawn at boot and draws %s once on its first showing', async (target, container) => {
     const { context, page } = app;
     await skipWelcome(context);
-    await context.addInitScript(() => {
-      new MutationObserver((records, observer) => {
-        if (!records.some((record) => (record.target as Element).id === 'degrees')) return;
-        (window as unknown as { degreesAt: number }).degreesAt = performance.now();
-        observer.disconnect();
-      }).observe(document, { subtree: true, childList: true });
-    });
     await openApp(page);
-    const { degreesAt, initDone } = await page.evaluate(() => ({
-      degreesAt: (window as unknown as { degreesAt: number }).degreesAt,
-      initDone: performance.getEntriesByName('vonka:init-done')[0].startTime,
+    const asServed = await page.evaluate(async (selector) => {
+      const markup = new DOMParser().parseFromString(await (await fetch('/')).text(), 'text/html');
+      return markup.querySelector(selector)?.innerHTML === document.querySelector(selector)?.innerHTML;
+    }, container);
+    expect(asServed).toBe(true);
+    // A second drawing removes what the first one added.
+    await page.evaluate((selector) => {
+      const seen = window as unknown as { added: Set<Node>; redrawn: number };
+      seen.added = new Set();
+      seen.redrawn = 0;
+      new MutationObserver((records) => {
+        for (const record of records) {
+          for (const node of record.removedNodes) if (seen.added.has(node)) seen.redrawn++;
+          for (const node of record.addedNodes) seen.added.add(node);
+        }
+      }).observe(document.querySelector(selector)!, { childList: true });
+    }, container);
+    await goSidebar(page, target);
+    // Past two frames and a task, so that anything the entry left for later has run too.
+    const drawing = await page.evaluate(() => new Promise((done) => {
+      const seen = window as unknown as { added: Set<Node>; redrawn: number };
+      requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => done({ drawn: seen.added.size > 0, redrawn: seen.redrawn }))));
     }));
-    expect(degreesAt).toBeGreaterThanOrEqual(initDone);
-    expect(await page.isHidden('#studioWorkspace')).toBe(true);
-    expect(await page.locator('#degrees button').count()).toBe(7);
-    expect(await page.locator('#fretboard .k484-cell').count()).toBeGreaterThan(0);
+    expect(drawing).toEqual({ drawn: true, redrawn: 0 });
   });
 
   it('quits the launcher and says so', async () => {

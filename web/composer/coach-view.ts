@@ -50,5 +50,5 @@ export function renderCoach(): void {
 export function setupCoach(): void {
   byId('coachMood')?.addEventListener('change', renderCoach);
   songPanel.setup?.();
-  // Drawn with the rest of the studio (renderAll), on its first showing or in the boot's idle time.
+  // Drawn with the rest of the studio (renderAll) on each showing.
 }

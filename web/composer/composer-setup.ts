@@ -9,7 +9,7 @@ import { composerPlayback } from '../audio/rhythm-panel';
 import { transportHooks } from '../audio/transport';
 import type { Mode } from '../core/config';
 import { byId } from '../core/dom';
-import { drawWhenShown } from '../core/shown-draws';
+import { drawIfShown, isShown } from '../core/shown-draws';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { registerChordCount, registerEnter } from '../core/workspace-hooks';
 import { registerNeck } from '../views/neck-sources';
@@ -25,7 +25,7 @@ import { libraryChord, renderLibrary, wireLibraryPanel } from './library-panel';
 import { libraryRedraw } from './library-selectors';
 import { composerLinks } from './links';
 import { renderProgressionList } from './progression-view';
-import { renderQuickAdd, wireQuickAdd } from './quick-add';
+import { wireQuickAdd } from './quick-add';
 import { registerSoundSources } from './sound-sources';
 import {
   renderAll, renderHeaderSelectors, renderNeck, renderPlaybackFields, renderPresets, resetPreset, setStatus,
@@ -45,10 +45,10 @@ export function fillComposerSelectors(): void {
   byId('k497Mode')?.replaceChildren(...[...(modes?.options ?? [])].map((option) => option.cloneNode(true)));
 }
 
-/** Step 3: the presets at once (the selector holds the state); the views with the studio's first drawing. */
+/** Step 3: the presets and the key's selectors at once (they hold state); the views on the studio's first showing. */
 export function renderComposer(): void {
   renderPresets();
-  drawWhenShown('studio', renderAll);
+  renderAll();
 }
 
 function on(id: string, type: string, run: (target: HTMLInputElement) => void): void {
@@ -62,10 +62,10 @@ function showNeck(view: 'scale' | 'chord'): void {
   renderNeck();
 }
 
-const redrawPositions = () => {
+const redrawPositions = () => drawIfShown('studio', () => {
   renderDiagrams();
   renderLibrary();
-};
+});
 
 /** Step 4: the composer's controls and what the composer follows (transport, notation, capo). */
 export function wireComposer(): void {
@@ -90,7 +90,11 @@ export function wireComposer(): void {
   wireLibraryPanel();
   libraryRedraw.add(renderLibrary);
 
-  registerNeck('fretboard', { info: 'fretInfo', chord: () => (showing === 'chord' ? focusChord : null) });
+  registerNeck('fretboard', {
+    info: 'fretInfo',
+    chord: () => (showing === 'chord' ? focusChord : null),
+    shown: () => isShown('studio'),
+  });
   registerChordCount(() => prog.length);
   registerEnter('studio', renderAll);
   referenceLinks.addToComposer = addChord;
@@ -110,12 +114,12 @@ export function wireComposer(): void {
   transportHooks.marked.add((mark) => {
     if (mark.transport.source !== 'progression' || mark.index === highlighted) return;
     setHighlighted(mark.index);
-    renderProgressionList();
+    drawIfShown('studio', renderProgressionList);
   });
   transportHooks.stopped.add(() => {
     if (highlighted < 0) return;
     setHighlighted(-1);
-    renderProgressionList();
+    drawIfShown('studio', renderProgressionList);
   });
 }
 
@@ -130,6 +134,6 @@ export function k497ComposerSetup(): void {
   wireQuickAdd({ tonic: changeTonic, mode: (value) => changeMode(value as Mode) });
   // The rhythm panel's tempo slider, the header's field, a load or a song sent here change the tempo and length.
   playbackChanged.add(renderPlaybackFields);
-  renderQuickAdd();
+  // The chips are drawn with the other studio views.
   renderHeaderSelectors();
 }

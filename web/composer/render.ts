@@ -1,8 +1,10 @@
 // The composer page's views that follow the key: degree buttons, presets, the neck, the header
-// mirrors; and `renderAll`, which redraws every composer view in its fixed order.
+// mirrors; and `renderAll`, which redraws every composer view in its fixed order. The studio redraws
+// them on every entry, so while it is hidden only the selectors, which other features read, follow.
 import { playbackSettings } from '../audio/playback-settings';
 import { C } from '../core/config';
 import { byId, el, fill, statusLine } from '../core/dom';
+import { drawIfShown } from '../core/shown-draws';
 import { mode, seventh, tonic } from '../theory/key-state';
 import { chordName } from '../theory/names';
 import { renderFretboard } from '../views/fretboard';
@@ -86,7 +88,7 @@ export function renderPlaybackFields(): void {
   setValue('beats', String(beats));
 }
 
-export function renderAll(): void {
+function renderViews(): void {
   renderDegrees();
   renderProgression();
   renderDiagrams();
@@ -95,5 +97,9 @@ export function renderAll(): void {
   renderNeck();
   renderCoach();
   renderQuickAdd();
+}
+
+export function renderAll(): void {
+  drawIfShown('studio', renderViews);
   renderHeaderSelectors();
 }

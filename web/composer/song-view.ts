@@ -7,6 +7,7 @@ import { playbackSettings } from '../audio/playback-settings';
 import { sectionLabels } from '../audio/rhythm-texts';
 import { playArrangement, transport, transportHooks, type TransportMark } from '../audio/transport';
 import { byId, el, fill } from '../core/dom';
+import { drawIfShown } from '../core/shown-draws';
 import { notationRedraw } from '../core/hooks';
 import { type ChordOrRest } from '../theory/chords';
 import { mode } from '../theory/key-state';
@@ -336,8 +337,10 @@ export function setupSongPanel(): void {
   transportHooks.ended.add((source) => {
     if (source === 'song') songFinishLive();
   });
-  songChanged.add(renderSong);
-  notationRedraw.add(renderSong);
+  // The studio redraws the song with its other views on every entry.
+  const redraw = () => drawIfShown('studio', renderSong);
+  songChanged.add(redraw);
+  notationRedraw.add(redraw);
   songResetLive();
   // Drawn with the coach (renderCoach), itself drawn with the rest of the studio.
 }

@@ -48,27 +48,3 @@ describe('draws that wait for their workspace', () => {
     expect(console.error).toHaveBeenCalledOnce();
   });
 });
-
-describe('the boot drawing what waits', () => {
-  it('draws every hidden workspace, then what those draws left waiting, until nothing waits', () => {
-    const ran: string[] = [];
-    const draws = shownDraws((workspace) => workspace === 'home');
-    draws.drawWhenShown('studio', () => ran.push('studio'));
-    draws.drawWhenShown('tab', () => {
-      ran.push('tab');
-      draws.drawWhenShown('lab', () => ran.push('lab'));
-    });
-    draws.drawAllWaiting();
-    expect(ran).toEqual(['studio', 'tab', 'lab']);
-    draws.runWaiting('studio');
-    expect(ran).toHaveLength(3);
-  });
-
-  it('throws with a failing draw, so that the boot reports it', () => {
-    const draws = shownDraws(() => false);
-    draws.drawWhenShown('tab', () => {
-      throw new Error('boom');
-    });
-    expect(() => draws.drawAllWaiting()).toThrow('boom');
-  });
-});

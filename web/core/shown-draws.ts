@@ -1,8 +1,7 @@
 // Drawing that only matters on screen waits for its workspace: while a workspace is hidden, its draws
 // wait and run once when it is next shown, however many were asked meanwhile. The workspace switch runs
-// what waits (navigation.ts); the boot draws what its setups left waiting in an idle turn after init(),
-// before the splash lifts (boot.ts), so the first screen is ready sooner and every view is drawn once the
-// page shows.
+// what waits (navigation.ts), so the boot draws only the first screen and a workspace never opened is
+// never drawn. A view that its workspace redraws on every entry needs no waiting at all: `drawIfShown`.
 import { byId } from './dom';
 import { guarded } from './workspace-hooks';
 import { WORKSPACE_IDS, type WorkspaceName } from './workspace-table';
@@ -12,8 +11,6 @@ export interface ShownDraws {
   drawWhenShown(workspace: WorkspaceName, draw: () => void): void;
   /** Runs what waits for `workspace`, in the order first asked; a failing draw does not stop the others. */
   runWaiting(workspace: string): void;
-  /** Runs everything waiting, workspace by workspace, until nothing waits; a failing draw throws (the boot reports it). */
-  drawAllWaiting(): void;
 }
 
 export function shownDraws(isShown: (workspace: WorkspaceName) => boolean): ShownDraws {
@@ -32,13 +29,6 @@ export function shownDraws(isShown: (workspace: WorkspaceName) => boolean): Show
       waiting.delete(workspace);
       for (const draw of draws ?? []) guarded(draw);
     },
-    drawAllWaiting() {
-      for (let next = waiting.keys().next(); !next.done; next = waiting.keys().next()) {
-        const draws = waiting.get(next.value);
-        waiting.delete(next.value);
-        for (const draw of draws ?? []) draw();
-      }
-    },
   };
 }
 
@@ -47,12 +37,12 @@ export function isShown(workspace: WorkspaceName): boolean {
   return byId(WORKSPACE_IDS[workspace])?.hidden !== true;
 }
 
-/** A turn of the event loop when the page is idle, or after `timeout` ms at the latest. */
-export function idleTurn(timeout = 50): Promise<void> {
-  return new Promise((resolve) => {
-    if (typeof requestIdleCallback === 'function') requestIdleCallback(() => resolve(), { timeout });
-    else setTimeout(resolve, 0);
-  });
-}
+export const { drawWhenShown, runWaiting } = shownDraws(isShown);
 
-export const { drawWhenShown, runWaiting, drawAllWaiting } = shownDraws(isShown);
+/**
+ * For a view that its workspace redraws on every entry: draws at once while the workspace is shown; while
+ * it is hidden the entry will draw, so nothing needs to wait (a waiting draw would run twice on entering).
+ */
+export function drawIfShown(workspace: WorkspaceName, draw: () => void): void {
+  if (isShown(workspace)) draw();
+}

@@ -204,9 +204,9 @@ export function academySetup(): void {
   });
   window.addEventListener('pagehide', () => practice.hidden?.());
   registerStop('academy', academyStopPractice);
+  // Drawn on every entry; a change of notation shows at once only while the Academy is in sight.
   registerEnter('academy', academyRender);
   notationRedraw.add(() => {
     if (visible()) academyRender();
   });
-  academyRender();
 }

@@ -105,5 +105,5 @@ export function k499RiffSetup(): void {
     if (document.visibilityState === 'hidden') k499RiffStop();
   });
   window.addEventListener('pagehide', k499RiffStop);
-  k499RiffRender();
+  // Drawn on every entry.
 }

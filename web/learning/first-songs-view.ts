@@ -187,8 +187,7 @@ function setText(id: string, text: string): void {
 
 export function k499RenderSongs(): void {
   const song = k499CurrentSong();
-  // Rendered hidden at boot, where the composer's capo must stay as it was.
-  if (workspaceShown('firstsongs')) setCapo(song.capo);
+  setCapo(song.capo);
   renderChoices(song);
   const capoText = song.capo > 0 ? `capo case ${song.capo}` : 'sans capo';
   fill(byId('k499SongSummary')!, [inEnglish(song.name), ` · ${capoText}`]);
@@ -286,6 +285,6 @@ export function k499SongsSetup(): void {
   };
   document.addEventListener('visibilitychange', hide);
   window.addEventListener('pagehide', () => k499SongStop(true));
-  k499RenderSongs();
+  // Drawn on every entry.
   k499RiffSetup();
 }

@@ -325,8 +325,8 @@ export function k487Setup(): void {
   byId('k487Export')!.addEventListener('click', exportTake);
   listenToPitches('k487HearPitch', k487HearPitch);
   stopWhenLeft('jamWorkshop', k487Stop);
+  // Drawn when the workshop is chosen, on every entry into the workspace.
   notationRedraw.add(() => {
     if (shown()) k487Render();
   });
-  k487Render();
 }

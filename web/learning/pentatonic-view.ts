@@ -350,8 +350,8 @@ export function k486Setup(): void {
   byId('k486Restart')!.addEventListener('click', () => restart('Recommence à la première note de cette position.'));
   listenToPitches('k486HearPitch', k486HearPitch);
   stopWhenLeft('pentatonicWorkshop', k486StopAll);
+  // Drawn when the workshop is chosen, on every entry into the workspace.
   notationRedraw.add(() => {
     if (shown()) k486Render();
   });
-  k486Render();
 }

@@ -193,5 +193,5 @@ export function k410Setup(): void {
     if (panel) panel.open = true;
     k410Render();
   });
-  k410Render();
+  // Drawn on every entry.
 }

@@ -14,13 +14,8 @@ export let k488CurrentWorkshop: K488Workshop = 'lab';
 
 const asWorkshop = (raw: unknown): K488Workshop => (raw === 'penta' || raw === 'jam' ? raw : 'lab');
 
-export function k488SelectWorkshop(workshop: unknown, stop = true): void {
-  const chosen = asWorkshop(workshop);
-  if (stop) {
-    if (chosen !== 'lab') k485StopMic();
-    if (chosen !== 'penta') k486StopAll();
-    if (chosen !== 'jam') k487Stop();
-  }
+/** Shows the chosen workshop's panel and marks its button. */
+function markWorkshop(chosen: K488Workshop): void {
   k488CurrentWorkshop = chosen;
   for (const which of Object.keys(K488_PANELS) as K488Workshop[]) {
     const on = which === chosen;
@@ -30,6 +25,16 @@ export function k488SelectWorkshop(workshop: unknown, stop = true): void {
     button?.setAttribute('aria-pressed', String(on));
     button?.classList.toggle('primary', on);
   }
+}
+
+export function k488SelectWorkshop(workshop: unknown, stop = true): void {
+  const chosen = asWorkshop(workshop);
+  if (stop) {
+    if (chosen !== 'lab') k485StopMic();
+    if (chosen !== 'penta') k486StopAll();
+    if (chosen !== 'jam') k487Stop();
+  }
+  markWorkshop(chosen);
   if (chosen === 'lab') k485Render();
   if (chosen === 'jam') k487Render();
   if (chosen === 'penta') {
@@ -42,6 +47,7 @@ export function k488Setup(): void {
   for (const which of Object.keys(BUTTONS) as K488Workshop[]) {
     byId(BUTTONS[which])?.addEventListener('click', () => k488SelectWorkshop(which));
   }
+  // The chosen workshop is drawn on every entry, the others when chosen.
   registerEnter('advanced', () => k488SelectWorkshop(k488CurrentWorkshop, false));
-  k488SelectWorkshop(k488CurrentWorkshop, false);
+  markWorkshop(k488CurrentWorkshop);
 }

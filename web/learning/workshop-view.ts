@@ -243,8 +243,8 @@ export function k485Setup(): void {
   });
   listenToPitches('k485HearPitch', k485HearPitch);
   stopWhenLeft('workshopMicrophone', () => void k485StopMic());
+  // Drawn when the workshop is chosen, on every entry into the workspace.
   notationRedraw.add(() => {
     if (workshopShown('lab')) k485Render();
   });
-  k485Render();
 }

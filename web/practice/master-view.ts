@@ -289,10 +289,13 @@ export function master24Select(name?: string): void {
   RENDER[tab]();
 }
 
-/** Shows the workspace on `name`, or on the tab last chosen. */
+const redraw = () => RENDER[tab]();
+
+/** Shows the workspace on `name`, or on the tab last chosen; asked before the showing, the tab is drawn once. */
 export function master24Show(name?: string): void {
+  markTab(name ?? tab);
+  drawWhenShown('master', redraw);
   showWorkspace('master');
-  master24Select(name ?? tab);
 }
 
 function onTabKey(event: KeyboardEvent): void {
@@ -368,9 +371,9 @@ export function master24Setup(): void {
   registerStop('masterPlayback', master24Stop);
   registerEntry('master', master24Show);
   window.addEventListener('pagehide', master24Stop);
-  const redraw = () => RENDER[tab]();
-  notationRedraw.add(redraw);
-  capoRedraw.add(redraw);
+  const redrawShown = () => drawWhenShown('master', redraw);
+  notationRedraw.add(redrawShown);
+  capoRedraw.add(redrawShown);
   renderCounters();
   markTab('picking');
   drawWhenShown('master', redraw);

@@ -4,6 +4,7 @@ import './reference.css';
 import { byId, el, fill } from '../core/dom';
 import { capoRedraw, notationRedraw, notationRelabel } from '../core/hooks';
 import { k46Go, showWorkspace, smoothBehavior } from '../core/navigation';
+import { drawIfShown } from '../core/shown-draws';
 import { registerEntry } from '../core/workspace-hooks';
 import { capo, CAPO_MAX, setCapo } from '../theory/capo';
 import { ALL, familyLabel, referenceQualityOrder } from '../theory/chord-catalogue';
@@ -39,13 +40,18 @@ function showCapo(): void {
   if (select) select.value = String(capo);
 }
 
-/** The navigation's entry for `reference` and `library`; `kind` may name a tab. */
+/**
+ * The navigation's entry for `reference` and `library`; `kind` may name a tab. Every way in passes here
+ * and draws the whole workspace, so nothing draws it while it is hidden.
+ */
 export function k47ShowReference(kind?: string): void {
   if (kind === 'chords' || kind === 'scales') setTab(kind);
   showWorkspace('reference');
   showCapo();
   k47RenderChords();
   if (k47ActiveTab === 'scales') k47RenderScales();
+  k49RenderFavs();
+  k49ShowSearchResults('k49ChordSearch', 'k49ChordResults');
 }
 
 function setSelect(id: string, value: string): void {
@@ -61,9 +67,8 @@ export function k49GoToChord(chord: Chord): void {
   setSelect('k47ChordQuality', chord.quality);
   const playable = byId<HTMLInputElement>('k47OnlyPlayable');
   if (playable && !voicingOptions(chord).length) playable.checked = false;
-  k46Go('reference');
   resetVisible();
-  k47RenderChords();
+  k46Go('reference');
   byId('k47ChordDetail')?.scrollIntoView({ behavior: smoothBehavior(), block: 'center' });
 }
 
@@ -144,14 +149,12 @@ export function k47Setup(): void {
   wireChords(k49RenderFavs);
   wireScales();
   registerEntry('reference', k47ShowReference);
-  capoRedraw.add(redrawAll);
-  notationRedraw.add(redrawAll);
-  notationRelabel.add(relabel);
-  redrawAll();
+  capoRedraw.add(() => drawIfShown('reference', redrawAll));
+  notationRedraw.add(() => drawIfShown('reference', redrawAll));
+  notationRelabel.add(() => drawIfShown('reference', relabel));
 }
 
-/** The search field and the favourites; the home page wires its own search. */
+/** The search field; the favourites are drawn with the reference. The home page wires its own search. */
 export function k49Setup(): void {
   byId('k49ChordSearch')?.addEventListener('input', () => k49ShowSearchResults('k49ChordSearch', 'k49ChordResults'));
-  k49RenderFavs();
 }

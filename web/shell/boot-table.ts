@@ -1,5 +1,6 @@
-// The boot order, in one place. Steps 2 to 5 run inside init(); the draws they leave waiting for a hidden
-// workspace run next, in an idle turn (shown-draws.ts); then the post-init setups.
+// The boot order, in one place. Steps 2 to 5 run inside init(), then the post-init setups. A setup wires,
+// reads what is stored and fills what other code reads at once; drawing into a hidden workspace waits for
+// its first showing (shown-draws.ts).
 import { vonkaOutputSetup } from '../audio/output';
 import { setupCountIn } from '../audio/count-in';
 import { setupRhythm } from '../audio/rhythm-panel';

@@ -1,10 +1,10 @@
-// Page start: load the theory data, run the setups that the first screen needs (init), draw the hidden
-// workspaces in an idle turn, run the post-init setups, close the splash, then the first-launch sequence.
-// Any failure before the splash closes replaces the page by the error heading.
+// Page start: load the theory data, run the setups that the first screen needs (init), run the post-init
+// setups, close the splash, then the first-launch sequence. The setups draw only what is on screen; a
+// hidden workspace is drawn when it is first shown (core/shown-draws.ts). Any failure before the splash
+// closes replaces the page by the error heading.
 import { setConfig, type Config } from '../core/config';
 import { BOOT_SETUPS, POST_INIT_SETUPS } from './boot-table';
 import { el } from '../core/dom';
-import { drawAllWaiting, idleTurn } from '../core/shown-draws';
 import { k49Startup } from './first-launch';
 import { installHostGlobals } from '../core/host-bridge';
 import { askPersistentStorage } from '../core/persistent-storage';
@@ -38,9 +38,8 @@ export async function boot(): Promise<void> {
   try {
     await init();
     performance.mark('vonka:init-done');
-    await idleTurn();
-    drawAllWaiting();
     for (const [, run] of POST_INIT_SETUPS) run();
+    performance.mark('vonka:boot-done');
     finishSplash(false);
   } catch (error) {
     finishSplash(true);

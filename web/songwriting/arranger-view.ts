@@ -7,6 +7,7 @@ import { composerProgression, composerSong, onComposerKeyChange } from '../compo
 import { byId, confirmAction, el, fill, statusLine } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
 import { openEntry, showWorkspace, smoothBehavior } from '../core/navigation';
+import { drawIfShown } from '../core/shown-draws';
 import { registerEnter, registerStop } from '../core/workspace-hooks';
 import { mode, tonic } from '../theory/key-state';
 import { tabLibrary, tabRiff } from '../tablab/public';
@@ -278,8 +279,11 @@ function wirePlayer(): void {
   byId('arr32ExportMidi')?.addEventListener('click', arr32ExportMidi);
 }
 
+/** The arranger redraws on every entry: a change made while it is hidden waits for that. */
+const redrawShown = () => drawIfShown('arranger', arr32Render);
+
 export function arr32Setup(): void {
-  connectArrangerView({ status, render: arr32Render, stop: arr32Halt });
+  connectArrangerView({ status, render: redrawShown, stop: arr32Halt });
   arr32Load();
   wireFields();
   wirePlayer();
@@ -293,9 +297,8 @@ export function arr32Setup(): void {
   registerStop('arrangerPlayback', arr32Halt);
   registerEnter('arranger', arr32Render);
   rhythmSettingsChanged.add(arr32Halt);
-  notationRedraw.add(arr32Render);
+  notationRedraw.add(redrawShown);
   // Chord names follow the key's sharps or flats.
-  onComposerKeyChange(arr32Render);
-  arr32Render();
+  onComposerKeyChange(redrawShown);
   arr32Save();
 }

@@ -143,6 +143,6 @@ export function tab31VariantsSetup(): void {
   byId('tab31ListenOriginal')?.addEventListener('click', () => tab31Listen('original'));
   byId('tab31Stop')?.addEventListener('click', () => tab26Stop());
   tab31SnapshotMoved.add(dropVariants);
+  // Drawn with the grid, whose first drawing waits for Tab Lab's first showing.
   tab26GridRedrawn.add(tab31RefreshBars);
-  tab31RefreshBars();
 }

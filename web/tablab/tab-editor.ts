@@ -179,9 +179,10 @@ export function tab26ApplyRiff(): void {
   tab26Store();
 }
 
+/** Asked before the showing, the grid is drawn once (with whatever else waited for Tab Lab). */
 export function tab26Show(): void {
-  showWorkspace('tab');
   tab26Grid();
+  showWorkspace('tab');
 }
 
 function restore(which: 'undo' | 'redo'): void {

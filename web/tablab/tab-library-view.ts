@@ -1,4 +1,5 @@
 // "Mes riffs": saving to the local library, its list, opening and removing entries; the starters.
+import { drawWhenShown } from '../core/shown-draws';
 import { byId, el, fill, fillKeepingFocus, statusLine, confirmAction } from '../core/dom';
 import { writeStored } from '../core/storage';
 import { tab26ApplyRiff } from './tab-editor';
@@ -107,5 +108,5 @@ export function tab26LibrarySetup(): void {
   }
   byId('tab26PresetLoad')?.addEventListener('click', tab26PresetLoad);
   byId('tab26Save')?.addEventListener('click', tab26Save);
-  tab26DrawLibrary();
+  drawWhenShown('tab', tab26DrawLibrary);
 }

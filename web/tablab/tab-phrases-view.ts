@@ -1,4 +1,5 @@
 // "★ Mes phrases": keeping the selected bars as a phrase, the list, and inserting a phrase in their place.
+import { drawWhenShown } from '../core/shown-draws';
 import { byId, confirmAction, el, fill } from '../core/dom';
 import { tab28Stats } from './solo-view';
 import { tab31Say, tab31Selection, tab31SelectedOriginal } from './solo-variants-view';
@@ -69,5 +70,5 @@ export function tab31PhrasesSetup(): void {
     tab31SelectTab('phrases');
     tab31SavePhrase();
   });
-  tab31DrawPhrases();
+  drawWhenShown('tab', tab31DrawPhrases);
 }

@@ -2,6 +2,7 @@
 import './live.css';
 import { byId, el, fill } from '../core/dom';
 import { notationRedraw } from '../core/hooks';
+import { drawIfShown } from '../core/shown-draws';
 import { registerEnter } from '../core/workspace-hooks';
 import { WORKSPACE_IDS, type TunerMode } from '../core/workspace-table';
 import { inNotation, k482English, k482French } from '../theory/names';
@@ -214,7 +215,9 @@ export function live45Setup(): void {
   pitchListeners.register('live45RenderPitch', live45RenderPitch);
   idleListeners.register('live45Idle', live45Idle);
   registerEnter('tuner', (mode: TunerMode) => live45Switch(mode));
-  notationRedraw.add(live45DrawFretboard);
-  neckRedraw.add(live45DrawFretboard);
+  // The tuner's entry draws the fretboard in the live modes.
+  const redraw = () => drawIfShown('tuner', live45DrawFretboard);
+  notationRedraw.add(redraw);
+  neckRedraw.add(redraw);
   live45Switch('tuner');
 }

@@ -1,5 +1,6 @@
 // The tool bar above each interactive neck (all notes or selection, left hand, string by string,
-// notation) and the legend below it, built once at boot.
+// notation) and the legend below it, built once at boot. The necks themselves are drawn by their
+// workspaces' entries.
 import { el } from '../core/dom';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { k484Redraw } from './fretboard';
@@ -90,5 +91,4 @@ export function k484Setup(): void {
   notationRedraw.add(k484Redraw);
   capoRedraw.add(k484Redraw);
   positionRedraw.add(k484Redraw);
-  k484Redraw();
 }
