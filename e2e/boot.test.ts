@@ -91,6 +91,8 @@ describe('page boot', () => {
     ['advanced', '#k485Task'],
     ['tab', '#tab26Grid'],
     ['tab', '#tab26Library'],
+    ['tab', '#tab31Neck'],
+    ['writer', '#swSectionList'],
     ['coach', '#drillNameA'],
     ['master', '#master24PickName'],
     ['firstsongs', '#k499SongSummary'],

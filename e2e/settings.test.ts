@@ -63,6 +63,8 @@ describe('notation setting', () => {
     await openApp(page);
     await allShow('fr');
     expect(await texts(page, '#k49SettingsPreview span')).toEqual(['Do', 'Lam', 'Fa♯m', 'Ré7']);
+    // The composer is drawn when it is shown.
+    await goSidebar(page, 'studio');
     expect((await degreeNames(page)).slice(0, 2)).toEqual(['Do', 'Rém']);
   });
 });

@@ -1,23 +1,32 @@
 // CPU time of a renderer's main thread in a trace (categories "toplevel,blink.user_timing"): its
-// top-level tasks' thread time from the last navigation start to the mark named `until` (to the trace's
-// end without one).
-export function mainThreadMs(events, until) {
+// top-level tasks' thread time between two points, the last navigation start (or the mark named `from`)
+// and the mark named `until` (the trace's end without one). A task that holds a mark counts in proportion
+// to its wall time on the right side of the mark: the boot runs init() and the setups after it in one task.
+export function mainThreadMs(events, until, from) {
   const starts = events.filter((e) => e.name === 'navigationStart');
   const start = starts.at(-1);
   if (!start) throw new Error('no navigation in the trace');
-  const mark = until ? events.find((e) => e.name === until && e.pid === start.pid) : undefined;
-  if (until && !mark) throw new Error(`no mark ${until} in the trace`);
-  const thread = mark ?? start;
+  const find = (name) => {
+    const mark = events.find((e) => e.name === name && e.pid === start.pid && e.ts >= start.ts);
+    if (!mark) throw new Error(`no mark ${name} in the trace`);
+    return mark;
+  };
+  const end = until ? find(until) : undefined;
+  const begin = from ? find(from) : start;
+  const thread = end ?? begin;
   const tasks = events
     .filter((e) => e.pid === thread.pid && e.tid === thread.tid && e.ph === 'X' && e.cat === 'toplevel')
-    .filter((e) => e.ts >= start.ts && (!mark || e.ts < mark.ts))
     .sort((a, b) => a.ts - b.ts);
-  let end = -Infinity;
+  let last = -Infinity;
   let micros = 0;
   for (const task of tasks) {
-    if (task.ts < end) continue; // nested in the previous task
-    micros += task.tdur ?? task.dur;
-    end = task.ts + task.dur;
+    if (task.ts < last) continue; // nested in the previous task
+    last = task.ts + task.dur;
+    const left = Math.max(task.ts, begin.ts);
+    const right = end ? Math.min(last, end.ts) : last;
+    if (right <= left) continue;
+    const cpu = task.tdur ?? task.dur;
+    micros += task.dur > 0 ? (cpu * (right - left)) / task.dur : cpu;
   }
   return micros / 1000;
 }

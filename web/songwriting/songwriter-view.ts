@@ -13,6 +13,7 @@ import { songFileName } from '../core/project-slug';
 import { capoRedraw, notationRedraw } from '../core/hooks';
 import { readStored } from '../core/storage';
 import { showWorkspace } from '../core/navigation';
+import { drawIfShown, drawWhenShown } from '../core/shown-draws';
 import { registerEnter } from '../core/workspace-hooks';
 import { chordName } from '../theory/names';
 import { triads } from '../theory/scales';
@@ -140,7 +141,7 @@ function sectionCard(section: SwSection, index: number): HTMLElement {
   ]);
 }
 
-export function swRender(): void {
+function drawCards(): void {
   const list = byId('swSectionList');
   if (!list || !C) return;
   for (const [id, value] of [['swTitle', songwriter.title], ['swAuthor', songwriter.author]] as const) {
@@ -153,7 +154,12 @@ export function swRender(): void {
       ? songwriter.sections.map(sectionCard)
       : [el('p', { class: 'muted', text: 'Aucune section. Clique sur « Nouvelle section ».' })],
   );
-  swPreview();
+}
+
+/** The fields, the cards and the sheet; while the songwriter is hidden the cards wait for its showing, whose entry draws the sheet. */
+export function swRender(): void {
+  drawWhenShown('writer', drawCards);
+  drawIfShown('writer', swPreview);
 }
 
 function addSection(): void {
@@ -246,7 +252,7 @@ export function swInitialize(): void {
   connectSongwriterView(swStatus, swRender);
   notationRedraw.add(swRender);
   onComposerKeyChange(swRender);
-  capoRedraw.add(swPreview);
+  capoRedraw.add(() => drawIfShown('writer', swPreview));
   registerEnter('writer', swPreview);
   swRestore(readStored<unknown>(SW_KEY, (raw) => raw, undefined));
 }

@@ -7,7 +7,7 @@ export type WorkshopTab = (typeof TABS)[number][0];
 
 let shown: (tab: WorkshopTab) => void = () => undefined;
 
-export function tab31SelectTab(tab: WorkshopTab): void {
+function markTab(tab: WorkshopTab): void {
   for (const [name, suffix] of TABS) {
     const button = byId('tab31Tab' + suffix);
     const page = byId('tab31Page' + suffix);
@@ -15,6 +15,10 @@ export function tab31SelectTab(tab: WorkshopTab): void {
     if (button) button.tabIndex = name === tab ? 0 : -1;
     if (page) page.hidden = name !== tab;
   }
+}
+
+export function tab31SelectTab(tab: WorkshopTab): void {
+  markTab(tab);
   shown(tab);
   tab31Refresh();
 }
@@ -37,5 +41,6 @@ export function tab31TabsSetup(onShow: (tab: WorkshopTab) => void): void {
     button?.addEventListener('click', () => tab31SelectTab(name));
     button?.addEventListener('keydown', onKey);
   }
-  tab31SelectTab('edit');
+  // The first page's neck is drawn with the grid, on Tab Lab's first showing.
+  markTab('edit');
 }
