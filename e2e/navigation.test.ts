@@ -175,6 +175,31 @@ describe('navigation', () => {
     expect(await page.$$eval('#k46Sidebar details[open] summary', (s) => s.map((n) => n.textContent?.trim()))).toEqual(['Jouer']);
   });
 
+  it('shows the scroll-to-top button past 320 px only, scrolls back with it, and starts a reload at the top without it', async () => {
+    const { page } = app;
+    await openApp(page);
+    const button = page.locator('#ui25ScrollTop');
+    expect(await button.isHidden()).toBe(true);
+    await goSidebar(page, 'studio');
+    const scrollTo = (top: number) => page.evaluate((y) => window.scrollTo({ top: y, behavior: 'instant' }), top);
+    await scrollTo(300);
+    // A frame's scroll events are dispatched before its animation callbacks.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+    expect(await page.evaluate(() => window.scrollY)).toBe(300);
+    expect(await button.isHidden()).toBe(true);
+    await scrollTo(400);
+    await button.waitFor({ state: 'visible' });
+    await button.click();
+    await page.waitForFunction(() => window.scrollY === 0);
+    await button.waitFor({ state: 'hidden' });
+
+    await scrollTo(600);
+    await button.waitFor({ state: 'visible' });
+    await openApp(page);
+    expect(await page.evaluate(() => window.scrollY)).toBe(0);
+    expect(await button.isHidden()).toBe(true);
+  });
+
   it('sets the capo from the header panel and keeps it after a reload', async () => {
     const { page } = app;
     await openApp(page);

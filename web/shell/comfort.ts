@@ -37,7 +37,8 @@ function wireScrollTop(): void {
   const update = () => (button.hidden = window.scrollY < SCROLL_TOP_FROM_PX);
   window.addEventListener('scroll', update, { passive: true });
   button.addEventListener('click', () => window.scrollTo({ top: 0, behavior: smoothBehavior() }));
-  update();
+  // No first test: the button starts hidden and the boot has just shown home at the top, while reading the
+  // scroll position now would lay the page out in the middle of the boot.
 }
 
 export function ui25Setup(): void {
