@@ -215,7 +215,11 @@ describe('Guitar Lab', () => {
     answerNext(page, true);
     await page.click('#labLibraryList button:text("Ouvrir")');
     expect(await text(page, 'labLibraryStatus')).toEqual('Ouverture du projet « Ma ballade » demandée. Consulte Songwriter ou Studio.');
+    // The composer shows the opened project when it is shown.
+    await goSidebar(page, 'studio');
     expect(await cardNames(page)).toEqual(['Do · C']);
+    await goSidebar(page, 'projects');
+    await page.waitForSelector('#labPageLibrary:not([hidden])');
 
     const file = await download(page, () => page.click('#labLibraryExport'));
     expect(file.name).toBe('vonka_bibliotheque.json');
