@@ -20,6 +20,14 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
   });
 }
 
+/**
+ * Chromium flags for a fake microphone that plays `wav`: once then silence, or over and over with `loop`.
+ * Every capture starts at the file's beginning, so tests asking the same file can share one browser.
+ */
+export function fakeMicrophone(wav: string, loop = false): string[] {
+  return ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}${loop ? '' : '%noloop'}`];
+}
+
 /** Opens the page and waits until the boot has finished and the splash is gone. */
 export async function openApp(page: Page): Promise<void> {
   await page.goto(ROOT_URL, { timeout: LOAD_TIMEOUT });
@@ -62,15 +70,16 @@ export interface App {
   readonly launcher: Launcher;
   readonly context: BrowserContext;
   readonly page: Page;
-  /** Replaces the test's page by one in a fresh context; with `extraArgs`, in a browser of its own with those flags added. */
+  /**
+   * Replaces the test's page by one in a fresh context; with `extraArgs`, in a browser started with those
+   * flags added, which the file's tests asking the same flags share.
+   */
   open(extraArgs?: string[]): Promise<Page>;
 }
 
 interface Session {
   context: BrowserContext;
   page: Page;
-  /** A browser started for this session's own flags, closed with it. */
-  own?: Browser;
 }
 
 /**
@@ -80,28 +89,34 @@ interface Session {
  */
 export function useApp(options: AppOptions = {}): App {
   let launcher: Launcher | undefined;
-  let shared: Browser | undefined;
+  /** One browser per set of flags, started when a test first asks for it: a launch costs more than a page load. */
+  const browsers = new Map<string, Browser>();
   let session: Session | undefined;
 
   async function closeSession(): Promise<void> {
     const closing = session;
     session = undefined;
-    try {
-      await closing?.context.close();
-    } finally {
-      await closing?.own?.close();
+    await closing?.context.close();
+  }
+
+  async function browserWith(args: string[]): Promise<Browser> {
+    const key = JSON.stringify(args);
+    let browser = browsers.get(key);
+    if (!browser?.isConnected()) {
+      browser = await openBrowser(args);
+      browsers.set(key, browser);
     }
+    return browser;
   }
 
   async function open(extraArgs: string[] = []): Promise<Page> {
     await closeSession();
-    const own = extraArgs.length ? await openBrowser([...(options.browserArgs ?? []), ...extraArgs]) : undefined;
-    shared ??= own ? undefined : await openBrowser(options.browserArgs);
-    const context = await (own ?? shared!).newContext({ viewport: { width: 1280, height: 900 } });
+    const browser = await browserWith([...(options.browserArgs ?? []), ...extraArgs]);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
     // Waits and actions fail only when something never happens, not when a busy machine is slow.
     context.setDefaultTimeout(STEP_TIMEOUT);
-    session = { context, page: await context.newPage(), own };
+    session = { context, page: await context.newPage() };
     if (!options.welcome) await skipWelcome(context);
     if (options.testHooks !== false) await context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
     return session.page;
@@ -118,9 +133,9 @@ export function useApp(options: AppOptions = {}): App {
   afterAll(async () => {
     try {
       await closeSession();
-      await shared?.close();
+      await Promise.all([...browsers.values()].map((browser) => browser.close()));
     } finally {
-      shared = undefined;
+      browsers.clear();
       await launcher?.stop();
       launcher = undefined;
     }
