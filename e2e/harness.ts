@@ -1,6 +1,7 @@
 // Browser harness: the real launcher serving the built page, and Debian's Chromium driven by
-// playwright-core. Launcher and browser start once per file; every test gets a fresh browser context,
-// so its storage, page and routes are its own and a failure never leaks into the next test.
+// playwright-core. The launcher starts once per file, the browser once per test process; every test gets
+// a fresh browser context, so its storage, page and routes are its own and a failure never leaks into the
+// next test.
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { openBrowser, PAGE_URL, startLauncher, type Launcher } from '../scripts/local-app.mjs';
@@ -83,14 +84,32 @@ interface Session {
 }
 
 /**
- * Registers the hooks: the launcher and a browser for the whole file, a fresh context for each test.
+ * Browsers with no test's own flags outlive their file: with `isolate: false` one process runs a shard's
+ * files in turn, and a launch and close cost nearly as much CPU as a page load. Playwright ends them with
+ * the process. Tests stay apart by their own contexts.
+ */
+const lasting: Map<string, Browser> = ((globalThis as { vonkaBrowsers?: Map<string, Browser> }).vonkaBrowsers ??= new Map());
+
+/** The browser of `store` started with `args`, launched when none is connected. */
+async function browserWith(args: string[], store: Map<string, Browser>): Promise<Browser> {
+  const key = JSON.stringify(args);
+  let browser = store.get(key);
+  if (!browser?.isConnected()) {
+    browser = await openBrowser(args);
+    store.set(key, browser);
+  }
+  return browser;
+}
+
+/**
+ * Registers the hooks: the launcher for the whole file, a fresh context for each test.
  * The page is not loaded: tests add their init scripts first, then `openApp`. A test that ended the
  * launcher gets a new one for the next test.
  */
 export function useApp(options: AppOptions = {}): App {
   let launcher: Launcher | undefined;
-  /** One browser per set of flags, started when a test first asks for it: a launch costs more than a page load. */
-  const browsers = new Map<string, Browser>();
+  /** Browsers for tests' own flags, one per set, closed with the file. */
+  const flagged = new Map<string, Browser>();
   let session: Session | undefined;
 
   async function closeSession(): Promise<void> {
@@ -99,19 +118,10 @@ export function useApp(options: AppOptions = {}): App {
     await closing?.context.close();
   }
 
-  async function browserWith(args: string[]): Promise<Browser> {
-    const key = JSON.stringify(args);
-    let browser = browsers.get(key);
-    if (!browser?.isConnected()) {
-      browser = await openBrowser(args);
-      browsers.set(key, browser);
-    }
-    return browser;
-  }
-
   async function open(extraArgs: string[] = []): Promise<Page> {
     await closeSession();
-    const browser = await browserWith([...(options.browserArgs ?? []), ...extraArgs]);
+    const args = [...(options.browserArgs ?? []), ...extraArgs];
+    const browser = await browserWith(args, extraArgs.length ? flagged : lasting);
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
     // Waits and actions fail only when something never happens, not when a busy machine is slow.
@@ -133,9 +143,9 @@ export function useApp(options: AppOptions = {}): App {
   afterAll(async () => {
     try {
       await closeSession();
-      await Promise.all([...browsers.values()].map((browser) => browser.close()));
+      await Promise.all([...flagged.values()].map((browser) => browser.close()));
     } finally {
-      browsers.clear();
+      flagged.clear();
       await launcher?.stop();
       launcher = undefined;
     }
