@@ -7,7 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 case "${1:-}" in
   linux) out="$root/build/launcher"; extra=() ;;
-  windows) out="$root/build/windows"; extra=(-DCMAKE_TOOLCHAIN_FILE="$root/launcher/cmake/mingw-w64.cmake") ;;
+  # The Windows build runs beside the browser tests: as one translation unit, Beast's headers and templates
+  # are compiled once, for about half the CPU. The Linux launcher is built before them, on idle cores,
+  # where two translation units side by side end sooner.
+  windows) out="$root/build/windows"; extra=(-DCMAKE_TOOLCHAIN_FILE="$root/launcher/cmake/mingw-w64.cmake" -DCMAKE_UNITY_BUILD=ON) ;;
   *) echo "usage: $0 linux|windows [target…]" >&2; exit 2 ;;
 esac
 shift

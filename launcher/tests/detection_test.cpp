@@ -5,21 +5,21 @@
 namespace vonka {
 namespace {
 
-struct Case {
+struct PageCase {
   std::string name;
   unsigned status;
   std::string body;
   bool older;
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
 
 // The name placed so that it ends `end` bytes into the body.
 std::string name_ending_at(std::size_t end, std::string_view name = "Vonk'a") {
   return std::string(end - name.size(), ' ') + std::string(name) + "</title>";
 }
 
-class Detection : public testing::TestWithParam<Case> {};
+class Detection : public testing::TestWithParam<PageCase> {};
 
 TEST_P(Detection, Judges) {
   EXPECT_EQ(looks_like_release(GetParam().status, GetParam().body), GetParam().older);
@@ -27,20 +27,20 @@ TEST_P(Detection, Judges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Detection,
-    testing::Values(Case{"straight_apostrophe", 200, "<title>Vonk'a</title>", true},
-                    Case{"typographic_apostrophe", 200, "<title>Vonk\u2019a</title>", true},
-                    Case{"name_ends_at_2048", 200, name_ending_at(2048), true},
-                    Case{"typographic_ends_at_2048", 200, name_ending_at(2048, "Vonk\u2019a"), true},
-                    Case{"name_crosses_2048", 200, name_ending_at(2049), false},
-                    Case{"typographic_crosses_2048", 200, name_ending_at(2049, "Vonk\u2019a"), false},
-                    Case{"name_far_beyond", 200, name_ending_at(5000), false},
-                    Case{"other_case", 200, "<title>VONK'A</title>", false},
-                    Case{"other_apostrophe", 200, "<title>Vonk`a</title>", false},
-                    Case{"without_apostrophe", 200, "<title>Vonka</title>", false},
-                    Case{"empty", 200, "", false},
-                    Case{"not_found", 404, "<title>Vonk'a</title>", false},
-                    Case{"server_error", 500, "<title>Vonk'a</title>", false},
-                    Case{"no_content", 204, "Vonk'a", false}),
+    testing::Values(PageCase{"straight_apostrophe", 200, "<title>Vonk'a</title>", true},
+                    PageCase{"typographic_apostrophe", 200, "<title>Vonk\u2019a</title>", true},
+                    PageCase{"name_ends_at_2048", 200, name_ending_at(2048), true},
+                    PageCase{"typographic_ends_at_2048", 200, name_ending_at(2048, "Vonk\u2019a"), true},
+                    PageCase{"name_crosses_2048", 200, name_ending_at(2049), false},
+                    PageCase{"typographic_crosses_2048", 200, name_ending_at(2049, "Vonk\u2019a"), false},
+                    PageCase{"name_far_beyond", 200, name_ending_at(5000), false},
+                    PageCase{"other_case", 200, "<title>VONK'A</title>", false},
+                    PageCase{"other_apostrophe", 200, "<title>Vonk`a</title>", false},
+                    PageCase{"without_apostrophe", 200, "<title>Vonka</title>", false},
+                    PageCase{"empty", 200, "", false},
+                    PageCase{"not_found", 404, "<title>Vonk'a</title>", false},
+                    PageCase{"server_error", 500, "<title>Vonk'a</title>", false},
+                    PageCase{"no_content", 204, "Vonk'a", false}),
     [](const auto& info) { return info.param.name; });
 
 struct ReleaseCase {
