@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, reloadApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, reloadApp, useApp } from './harness';
 import { chordWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -59,9 +59,7 @@ describe('Academy course', () => {
   it('verifies the A2 lesson on the microphone; the tuning step listens until the course is left', async () => {
     const wav = join(dir, 'a2.wav');
     toneWav(wav, 110);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav));
     await openAcademy(page);
     await page.locator('#academyLessonList button', { hasText: 'Ma première note' }).click();
     expect(await text(page, 'academyMicHoldLabel')).toBe('0 / 4 détections stables');
@@ -104,9 +102,7 @@ describe('Academy course', () => {
   it('the Chord Coach verifies a strummed Em; the trainer moves on after Em and refuses Em in place of Am', async () => {
     const wav = join(dir, 'em.wav');
     chordWav(wav, [40, 47, 52, 55, 59, 64]);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav, true));
     await openAcademy(page);
     await page.locator('#academyLessonList button', { hasText: 'Premier accord' }).click();
     expect(await text(page, 'academyChordFeedback')).toBe('Active le micro quand tu es prêt.');

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, useApp } from './harness';
 import { toneWav } from './tone-wav';
 
 interface Hooks {
@@ -70,7 +70,7 @@ describe('audio contexts in the browser', () => {
   it('going home leaves no context running: the tuner’s microphone, its reference tone, the Tab Lab', async () => {
     const wav = join(dir, 'tone.wav');
     toneWav(wav, 110);
-    const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}`]);
+    const page = await app.open(fakeMicrophone(wav, true));
     await recordContexts(app.context);
     await openApp(page);
     await hearTabColumn(page);

@@ -1,12 +1,12 @@
 // "Vérifier au micro" in a chord lesson, fed by Chromium's fake microphone with strums rendered by
 // fluidsynth: the asked chord validates after three readings, the trap never does.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { renderStrums } from '../web/audio/strum-render';
-import { goSidebar, openApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, useApp } from './harness';
 import { RATE, samplesWav } from './tone-wav';
 
 const text = (page: Page, id: string) =>
@@ -26,6 +26,13 @@ function strumsWav(path: string, notes: number[]): void {
   samplesWav(path, renderStrums(Array.from({ length: STRUMS }, () => strum), RATE), 2);
 }
 
+/** Browser flags for a fake microphone playing the chord's strums once; tests of one chord share its browser. */
+function strummedMicrophone(dir: string, name: string, notes: number[]): string[] {
+  const wav = join(dir, `${name}.wav`);
+  if (!existsSync(wav)) strumsWav(wav, notes);
+  return fakeMicrophone(wav);
+}
+
 async function openMiMineur(page: Page): Promise<void> {
   await openApp(page);
   await goSidebar(page, 'learn');
@@ -42,9 +49,7 @@ describe('chord lessons listen through the microphone', () => {
   afterAll(() => rmSync(dir, { recursive: true, force: true }));
 
   it('validates a strummed Mi mineur after three readings and marks the lesson', async () => {
-    const wav = join(dir, 'em.wav');
-    strumsWav(wav, EM);
-    const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`]);
+    const page = await app.open(strummedMicrophone(dir, 'em', EM));
     await openMiMineur(page);
     expect(await text(page, 'lessonMicMark')).toBe('');
     await page.click('#lessonMicCheck');
@@ -59,9 +64,7 @@ describe('chord lessons listen through the microphone', () => {
   });
 
   it('never validates Do majeur played for Mi mineur, and names it', async () => {
-    const wav = join(dir, 'c.wav');
-    strumsWav(wav, C);
-    const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`]);
+    const page = await app.open(strummedMicrophone(dir, 'c', C));
     await openMiMineur(page);
     await page.click('#lessonMicCheck');
     await expect.poll(() => text(page, 'lessonMicStatus')).toBe('J’entends plutôt Do · C.');
@@ -78,9 +81,7 @@ describe('chord lessons listen through the microphone', () => {
   });
 
   it('the Guitar Lab hears the shape on screen, and leaving the lab stops the microphone', async () => {
-    const wav = join(dir, 'c-lab.wav');
-    strumsWav(wav, C);
-    const page = await app.open(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`]);
+    const page = await app.open(strummedMicrophone(dir, 'c', C));
     await openApp(page);
     await goSidebar(page, 'lab');
     await page.click('#labTabChord');

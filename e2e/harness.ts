@@ -1,6 +1,7 @@
 // Browser harness: the real launcher serving the built page, and Debian's Chromium driven by
-// playwright-core. Launcher and browser start once per file; every test gets a fresh browser context,
-// so its storage, page and routes are its own and a failure never leaks into the next test.
+// playwright-core. The launcher starts once per file, the browser once per test process; every test gets
+// a fresh browser context, so its storage, page and routes are its own and a failure never leaks into the
+// next test.
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { openBrowser, PAGE_URL, startLauncher, type Launcher } from '../scripts/local-app.mjs';
@@ -18,6 +19,14 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
     localStorage.setItem('vonka49.notationConfirmed.v1', '1');
     localStorage.setItem('vonka.realGuitar.hideStartupOffer.v1', '1');
   });
+}
+
+/**
+ * Chromium flags for a fake microphone that plays `wav`: once then silence, or over and over with `loop`.
+ * Every capture starts at the file's beginning, so tests asking the same file can share one browser.
+ */
+export function fakeMicrophone(wav: string, loop = false): string[] {
+  return ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}${loop ? '' : '%noloop'}`];
 }
 
 /** Opens the page and waits until the boot has finished and the splash is gone. */
@@ -62,46 +71,62 @@ export interface App {
   readonly launcher: Launcher;
   readonly context: BrowserContext;
   readonly page: Page;
-  /** Replaces the test's page by one in a fresh context; with `extraArgs`, in a browser of its own with those flags added. */
+  /**
+   * Replaces the test's page by one in a fresh context; with `extraArgs`, in a browser started with those
+   * flags added, which the file's tests asking the same flags share.
+   */
   open(extraArgs?: string[]): Promise<Page>;
 }
 
 interface Session {
   context: BrowserContext;
   page: Page;
-  /** A browser started for this session's own flags, closed with it. */
-  own?: Browser;
 }
 
 /**
- * Registers the hooks: the launcher and a browser for the whole file, a fresh context for each test.
+ * Browsers with no test's own flags outlive their file: with `isolate: false` one process runs a shard's
+ * files in turn, and a launch and close cost nearly as much CPU as a page load. Playwright ends them with
+ * the process. Tests stay apart by their own contexts.
+ */
+const lasting: Map<string, Browser> = ((globalThis as { vonkaBrowsers?: Map<string, Browser> }).vonkaBrowsers ??= new Map());
+
+/** The browser of `store` started with `args`, launched when none is connected. */
+async function browserWith(args: string[], store: Map<string, Browser>): Promise<Browser> {
+  const key = JSON.stringify(args);
+  let browser = store.get(key);
+  if (!browser?.isConnected()) {
+    browser = await openBrowser(args);
+    store.set(key, browser);
+  }
+  return browser;
+}
+
+/**
+ * Registers the hooks: the launcher for the whole file, a fresh context for each test.
  * The page is not loaded: tests add their init scripts first, then `openApp`. A test that ended the
  * launcher gets a new one for the next test.
  */
 export function useApp(options: AppOptions = {}): App {
   let launcher: Launcher | undefined;
-  let shared: Browser | undefined;
+  /** Browsers for tests' own flags, one per set, closed with the file. */
+  const flagged = new Map<string, Browser>();
   let session: Session | undefined;
 
   async function closeSession(): Promise<void> {
     const closing = session;
     session = undefined;
-    try {
-      await closing?.context.close();
-    } finally {
-      await closing?.own?.close();
-    }
+    await closing?.context.close();
   }
 
   async function open(extraArgs: string[] = []): Promise<Page> {
     await closeSession();
-    const own = extraArgs.length ? await openBrowser([...(options.browserArgs ?? []), ...extraArgs]) : undefined;
-    shared ??= own ? undefined : await openBrowser(options.browserArgs);
-    const context = await (own ?? shared!).newContext({ viewport: { width: 1280, height: 900 } });
+    const args = [...(options.browserArgs ?? []), ...extraArgs];
+    const browser = await browserWith(args, extraArgs.length ? flagged : lasting);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
     // Waits and actions fail only when something never happens, not when a busy machine is slow.
     context.setDefaultTimeout(STEP_TIMEOUT);
-    session = { context, page: await context.newPage(), own };
+    session = { context, page: await context.newPage() };
     if (!options.welcome) await skipWelcome(context);
     if (options.testHooks !== false) await context.addInitScript(() => localStorage.setItem('vonka.test.hooks', '1'));
     return session.page;
@@ -118,9 +143,9 @@ export function useApp(options: AppOptions = {}): App {
   afterAll(async () => {
     try {
       await closeSession();
-      await shared?.close();
+      await Promise.all([...flagged.values()].map((browser) => browser.close()));
     } finally {
-      shared = undefined;
+      flagged.clear();
       await launcher?.stop();
       launcher = undefined;
     }

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
 import { audioClockFollowsPage } from './audio-clock';
-import { goSidebar, openApp, recordLooks, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, recordLooks, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -169,9 +169,7 @@ describe('jam workshop', () => {
     const wav = join(dir, 'a4.wav');
     // Three seconds hold the note over some twenty readings after it was taken.
     toneWav(wav, 440, 3, 2);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav));
     await openJam(page);
     await page.selectOption('#k487Input', 'mic');
     expect(await page.isVisible('#k487MicStart')).toBe(true);

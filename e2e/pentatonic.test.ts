@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, reloadApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -94,9 +94,7 @@ describe('pentatonic workshop', () => {
   it('advances on three steady readings of 110 Hz and then names what it hears', async () => {
     const wav = join(dir, 'a2.wav');
     toneWav(wav, 110, 20, 2);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav));
     await openPenta(page);
     await page.selectOption('#k486Input', 'mic');
     expect(await text(page, 'k486Guidance')).toBe('Joue la note sur ta guitare et laisse-la vibrer. Trois mesures cohérentes sont nécessaires.');

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { goSidebar, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
+import { go } from './workspace-walk';
 
 const WORKSPACES = [
   'homeWorkspace', 'tunerWorkspace', 'learnWorkspace', 'studioWorkspace', 'coachWorkspace', 'songwriterWorkspace',
@@ -61,7 +62,8 @@ describe('cross-workspace shortcuts', () => {
     ];
     const landed: string[][] = [];
     for (const [selector, , path] of home) {
-      await goSidebar(page, 'home');
+      // Back home without the sidebar's own checks: the shortcut's click is the one under test.
+      await go(page, 'home');
       await page.click(selector);
       landed.push([selector, await landing(page), ...(path ? [(await page.textContent('#k491CurrentPath')) ?? ''] : [])]);
     }

@@ -6,7 +6,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { pcm16Wave } from '../web/audio/wav';
 import { pluckedLine } from '../web/audio/test-signals';
-import { goSidebar, openApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, useApp } from './harness';
 
 // Eight eighths at 80 BPM on the Ré string.
 const FRETS = [0, 2, 3, 5, 7, 5, 3, 2];
@@ -67,15 +67,13 @@ describe('Tab Lab at the microphone', () => {
     dir = mkdtempSync(join(tmpdir(), 'vonka-listen-'));
   });
   afterAll(() => rmSync(dir, { recursive: true, force: true }));
-  const microphone = (wav: string) => ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`];
-
   it.each([
     ['a clean pass raises the tempo', FRETS.map((f) => 50 + f), '✓ Passage propre à 80 BPM : 8 / 8 notes entendues · tempo suivant : 85 BPM.', '85 BPM', '80 BPM', []],
     ['a pass with wrong notes lowers it', FRETS.map((f, i) => 50 + f + (i === 2 || i === 5 ? 1 : 0)), '✗ Passage à reprendre à 80 BPM : 6 / 8 notes entendues · 2 notes manquées ou fausses · tempo ramené à 75 BPM.', '75 BPM', '—', ['3', '6']],
   ])('%s', async (name, midis, result, tempo, record, missed) => {
     const wav = join(dir, `${name.length}.wav`);
     passWav(wav, midis);
-    const page = await app.open(microphone(wav));
+    const page = await app.open(fakeMicrophone(wav));
     expect(await practiseAtTheMicrophone(page)).toEqual({ result, tempo, record, passes: '1', missed });
     await page.click('#tab26Stop');
     await expect.poll(() => page.isDisabled('#tab26Practice')).toBe(false);

@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { openApp, useApp } from './harness';
+import { fakeMicrophone, openApp, useApp } from './harness';
 import { partialsWav, toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -21,16 +21,15 @@ describe('tuner on the fake microphone', () => {
   });
   afterAll(() => rmSync(dir, { recursive: true, force: true }));
 
-  /** With `gated`, each permission question waits until the test calls `window.openMicrophone()`. */
+  /**
+   * With `gated`, each permission question waits until the test calls `window.openMicrophone()`. Tests of
+   * one tone share its file, hence its browser.
+   */
   async function openWithTone(hz: number, gated = false): Promise<Page> {
     const wav = join(dir, `tone-${hz}.wav`);
     if (hz > 0) toneWav(wav, hz);
     else partialsWav(wav, [], 1, 60);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream',
-      '--use-fake-device-for-media-stream',
-      `--use-file-for-fake-audio-capture=${wav}%noloop`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav));
     await app.context.addInitScript((waits) => {
       const captured: MediaStream[] = [];
       const gate = new Promise<void>((open) => Object.assign(window, { openMicrophone: open }));

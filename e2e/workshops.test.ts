@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { goSidebar, openApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, openApp, useApp } from './harness';
 import { toneWav } from './tone-wav';
 
 const text = (page: Page, id: string) => page.evaluate((x) => document.getElementById(x)?.textContent ?? '', id);
@@ -18,9 +18,7 @@ describe('practice workshops', () => {
   it('finds a note by touch, then validates La2 (A2) from four steady readings of 110 Hz', async () => {
     const wav = join(dir, 'a2.wav');
     toneWav(wav, 110);
-    const page = await app.open([
-      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}%noloop`,
-    ]);
+    const page = await app.open(fakeMicrophone(wav));
     await openApp(page);
     await goSidebar(page, 'advanced');
     expect(await page.isVisible('#k485Workshop')).toBe(true);
