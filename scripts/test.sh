@@ -14,6 +14,10 @@ trap 'rm -rf "$logs"' EXIT
 node e2e/run.mjs >"$logs/browser" 2>&1 &
 browser=$!
 
+# A nice value alone does not hold the compilers back: with the kernel's automatic session groups, Chromium
+# (started by Playwright in sessions of its own) shares the CPU group by group, whatever the nice value of
+# each process. So the launcher builds in a session of its own whose group has the lowest weight, where the
+# kernel offers it; the tests, which judge time-outs, keep the usual priority.
 status=0
 nice -n 10 bash -euo pipefail -c '
   echo "== type check"
@@ -21,8 +25,11 @@ nice -n 10 bash -euo pipefail -c '
   echo "== web unit tests"
   npx vitest run
   echo "== launcher tests and Windows executable"
-  bash launcher/scripts/build.sh linux
-  bash launcher/scripts/build.sh windows
+  setsid --wait bash -euo pipefail -c "
+    echo 19 2>/dev/null >/proc/self/autogroup || true
+    bash launcher/scripts/build.sh linux
+    bash launcher/scripts/build.sh windows
+  "
   bash scripts/isolated.sh bash launcher/scripts/test.sh
 ' || status=1
 
