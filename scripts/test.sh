@@ -14,16 +14,21 @@ trap 'rm -rf "$logs"' EXIT
 node e2e/run.mjs >"$logs/browser" 2>&1 &
 browser=$!
 
-# A nice value alone does not hold the compilers back: with the kernel's automatic session groups, Chromium
-# (started by Playwright in sessions of its own) shares the CPU group by group, whatever the nice value of
-# each process. So the launcher builds in a session of its own whose group has the lowest weight, where the
-# kernel offers it; the tests, which judge time-outs, keep the usual priority.
-status=0
 nice -n 10 bash -euo pipefail -c '
   echo "== type check"
   npm run --silent typecheck
   echo "== web unit tests"
   npx vitest run
+  echo "== type check and web unit tests done after ${SECONDS} s"
+' >"$logs/web" 2>&1 &
+web=$!
+
+# A nice value alone does not hold the compilers back: with the kernel's automatic session groups, Chromium
+# (started by Playwright in sessions of its own) shares the CPU group by group, whatever the nice value of
+# each process. So the launcher builds from the start in a session of its own whose group has the lowest
+# weight, where the kernel offers it, and takes the CPU the browser tests leave idle; its tests, which
+# judge time-outs, keep the usual priority.
+nice -n 10 bash -euo pipefail -c '
   echo "== launcher tests and Windows executable"
   setsid --wait bash -euo pipefail -c "
     echo 19 2>/dev/null >/proc/self/autogroup || true
@@ -31,8 +36,15 @@ nice -n 10 bash -euo pipefail -c '
     bash launcher/scripts/build.sh windows
   "
   bash scripts/isolated.sh bash launcher/scripts/test.sh
-' || status=1
+  echo "== launcher stages done after ${SECONDS} s"
+' >"$logs/launcher" 2>&1 &
+launcher=$!
 
+status=0
+wait "$web" || status=1
+cat "$logs/web"
+wait "$launcher" || status=1
+cat "$logs/launcher"
 echo "== browser tests"
 wait "$browser" || status=1
 cat "$logs/browser"
