@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { audioClockFollowsPage } from './audio-clock';
-import { goSidebar, openApp, recordLooks, useApp } from './harness';
+import { goSidebar, keepLook, openApp, recordLooks, useApp } from './harness';
 
 // A riff with notes on the high string, so that a solo can be inserted.
 const RIFF = {
@@ -69,7 +69,7 @@ describe('Song arranger', () => {
     await page.press('#arr32Bpm', 'Enter');
     await page.fill('#arr32Title', 'Été à la plage');
     expect(await stats(page)).toEqual(['4 section(s)', '17 mesure(s)', '0 min 20 s']);
-    await page.locator('#arr32Workspace').screenshot({ path: '/tmp/arranger-workspace.png' });
+    await keepLook(page.locator('#arr32Workspace'), 'arranger-workspace');
 
     // Playback moves through the bars and highlights the section being played; Arrêter ends it.
     await page.click('#arr32Play');

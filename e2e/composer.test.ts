@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { audioClockFollowsPage } from './audio-clock';
-import { openApp, useApp } from './harness';
+import { keepLook, openApp, useApp } from './harness';
 
 interface Hooks {
   transport(): { ctx: AudioContext; source: string } | null;
@@ -169,12 +169,12 @@ describe('composer in the browser', () => {
 
   it('holds its layout at 720 px: one column, nothing wider than the page', async () => {
     await openStudio();
-    await page.screenshot({ path: 'build/e2e-composer-1280.png', fullPage: true });
+    await keepLook(page, 'composer-1280', true);
     await page.setViewportSize({ width: 720, height: 900 });
     const columns = await page.$eval('.k497-columns', (node) => getComputedStyle(node).gridTemplateColumns.split(' ').length);
     expect(columns).toBe(1);
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     expect(overflow).toBeLessThanOrEqual(0);
-    await page.screenshot({ path: 'build/e2e-composer-720.png', fullPage: true });
+    await keepLook(page, 'composer-720', true);
   });
 });

@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import type { Download, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { readMidi } from '../web/audio/midi-reading';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, keepLook, openApp, useApp } from './harness';
 
 const entry = (root: number, quality: string) => ({ root, quality, beats: 2 });
 
@@ -105,7 +105,7 @@ describe('files shared with other programs', () => {
     expect((await row(0)).slice(0, 2)).toEqual(['3', '—']);
     expect((await row(1)).slice(1, 3)).toEqual(['0', 'h2']);
     expect((await row(2)).slice(4, 6)).toEqual(['2', '0']);
-    await page.locator('.tab26-tips').screenshot({ path: 'build/e2e-tab-exchange.png' });
+    await keepLook(page.locator('.tab26-tips'), 'tab-exchange');
   });
 
   it('writes the song as ChordPro and reads a sheet back only once the user agrees', async () => {
@@ -136,6 +136,6 @@ describe('files shared with other programs', () => {
     expect(await cards.nth(0).locator('textarea').inputValue()).toBe('un commentaire');
     expect(await cards.nth(1).locator('textarea').inputValue()).toBe('[Do]Sur le pont d’Avi[Sol]gnon');
     expect(await page.locator('#swPreview .sw-chord').allTextContents()).toContain('H7');
-    await page.locator('.sw-song').screenshot({ path: 'build/e2e-songwriter-chordpro.png' });
+    await keepLook(page.locator('.sw-song'), 'songwriter-chordpro');
   });
 });

@@ -2,7 +2,7 @@
 // playwright-core. The launcher starts once per file, the browser once per test process; every test gets
 // a fresh browser context, so its storage, page and routes are its own and a failure never leaks into the
 // next test.
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { Browser, BrowserContext, Locator, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { openBrowser, PAGE_URL, startLauncher, type Launcher } from '../scripts/local-app.mjs';
 
@@ -27,6 +27,16 @@ export async function skipWelcome(context: BrowserContext): Promise<void> {
  */
 export function fakeMicrophone(wav: string, loop = false): string[] {
   return ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${wav}${loop ? '' : '%noloop'}`];
+}
+
+/**
+ * Keeps a picture of what a test has just checked, as build/e2e-`name`.png, for people to look at: only
+ * when `E2E_LOOKS` is set, since no test reads it and a full-page picture costs about a page load's CPU.
+ */
+export async function keepLook(target: Page | Locator, name: string, fullPage = false): Promise<void> {
+  if (!process.env.E2E_LOOKS) return;
+  const path = `build/e2e-${name}.png`;
+  await ('goto' in target ? target.screenshot({ path, fullPage }) : target.screenshot({ path }));
 }
 
 /** Opens the page and waits until the boot has finished and the splash is gone. */

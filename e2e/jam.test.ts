@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
 import { audioClockFollowsPage } from './audio-clock';
-import { fakeMicrophone, goSidebar, openApp, recordLooks, useApp } from './harness';
+import { fakeMicrophone, goSidebar, keepLook, openApp, recordLooks, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -96,7 +96,7 @@ describe('jam workshop', () => {
     expect(await text(page, 'k487Feedback')).toBe('Notes conservées localement. Tu peux les envoyer dans Tab Lab.');
     const take = (await stored(page)).take;
     expect(take.map((n: { s: number; f: number }) => [n.s, n.f])).toEqual([[4, 5], [1, 5]]);
-    await page.screenshot({ path: 'build/e2e-jam-touch.png', fullPage: false });
+    await keepLook(page, 'jam-touch');
 
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#k487Export')]);
     expect(download.suggestedFilename()).toBe('Vonka_Jam_Academy_4_8_7.json');
@@ -147,7 +147,7 @@ describe('jam workshop', () => {
     await page.click('#k487Start');
     expect(await text(page, 'k487StateLabel')).toBe('En cours · 120 BPM');
     expect(await page.isDisabled('#k487Start')).toBe(true);
-    await page.screenshot({ path: 'build/e2e-jam-backing.png', fullPage: false });
+    await keepLook(page, 'jam-backing');
     await expect.poll(async () => {
       await page.clock.runFor(500);
       return text(page, 'k487Feedback');

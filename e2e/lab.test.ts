@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, reloadApp, useApp } from './harness';
+import { goSidebar, keepLook, openApp, reloadApp, useApp } from './harness';
 
 const text = (page: Page, id: string) => page.textContent(`#${id}`);
 const cardNames = (page: Page) => page.locator('#progression .k497-card-name').allTextContents();
@@ -48,7 +48,7 @@ describe('Guitar Lab', () => {
     expect(await lowG.getAttribute('aria-label')).toMatch(/Sol 2 · corde 6 · case 3 · degré 5 de la gamme\.$/);
     await page.selectOption('#labLabels', 'degrees');
     expect(await highA.textContent()).toBe('1');
-    await page.screenshot({ path: 'build/e2e-lab-neck.png', fullPage: true });
+    await keepLook(page, 'lab-neck', true);
 
     // The state survives a reload.
     await reloadApp(page);
@@ -68,7 +68,7 @@ describe('Guitar Lab', () => {
     await page.click('#labSaveFavorite');
     expect(await text(page, 'labBuilderInfo')).toBe('Ce doigté est déjà dans les favoris.');
     expect(await page.locator('#labFavorites li').allTextContents()).toEqual(['Do · C×–3–2–0–1–0Voir×']);
-    await page.screenshot({ path: 'build/e2e-lab-builder.png', fullPage: true });
+    await keepLook(page, 'lab-builder', true);
 
     await page.click('#labMuteAll');
     await page.click('#labSaveFavorite');
@@ -89,7 +89,7 @@ describe('Guitar Lab', () => {
     expect(await page.textContent('#labNeck .lab-capo-text')).toBe('CAPO 2');
     const frets = await page.locator('#labNeck .lab-dot').evaluateAll((dots) => dots.map((d) => Number(d.getAttribute('data-fret'))));
     expect(Math.min(...frets)).toBe(2);
-    await page.locator('#labNeck').screenshot({ path: 'build/e2e-lab-capo.png' });
+    await keepLook(page.locator('#labNeck'), 'lab-capo');
 
     await page.click('#labTabChord');
     expect(await text(page, 'labBuilderInfo')).toEqual('Accord reconnu : Ré · D · Notes : D · F# · A · D · F#');
@@ -112,7 +112,7 @@ describe('Guitar Lab', () => {
     for (let i = 0; i < 10; i++) await page.click('#k23ScaleNext');
     expect(await text(page, 'k23ScaleFeedback')).toEqual('✓ Note validée. À toi de jouer la suivante !');
     expect(await page.locator('#k23ScaleChips li.done').count()).toBe(10);
-    await page.screenshot({ path: 'build/e2e-lab-scale-run.png', fullPage: true });
+    await keepLook(page, 'lab-scale-run', true);
     await page.click('#k23ScaleNext');
     expect(await text(page, 'k23ScaleFeedback')).toEqual('✓ Parcours terminé : 11 notes travaillées. Bravo !');
     expect(await page.locator('#k23ScalePanel dd').allTextContents()).toEqual(['1', '11', 'A · pentatonique mineure']);
@@ -148,7 +148,7 @@ describe('Guitar Lab', () => {
     expect(await text(page, 'labIdeaWhy')).toBe('L’alternance avec les accords de tension soutient les couplets ou refrains énergiques.');
     await page.click('#labTriads button:has-text("Mim")');
     expect(await page.locator('#labIdea li').last().textContent()).toBe('Mim · EmDegré v');
-    await page.screenshot({ path: 'build/e2e-lab-inspiration.png', fullPage: true });
+    await keepLook(page, 'lab-inspiration', true);
 
     await page.click('#labSendStudio');
     await page.waitForSelector('#studioWorkspace:not([hidden])');
@@ -173,7 +173,7 @@ describe('Guitar Lab', () => {
     expect(await page.locator('#labSongChords h4').allTextContents()).toEqual(['Lam · Am', 'Sol · G', 'Fa · F', 'Mim · Em']);
     expect(await text(page, 'labSongPathText')).toEqual(
       'Commence lentement à 60 BPM : Lam · Am → Sol · G → Fa · F → Mim · Em. Change sur chaque premier temps, puis accélère progressivement.');
-    await page.screenshot({ path: 'build/e2e-lab-songs.png', fullPage: true });
+    await keepLook(page, 'lab-songs', true);
 
     await page.click('#labToCoach');
     await page.waitForSelector('#coachWorkspace:not([hidden])');
@@ -197,7 +197,7 @@ describe('Guitar Lab', () => {
     expect(await text(page, 'labLibraryStatus')).toEqual('« Ma ballade » enregistré sur cet appareil. Pense aussi à exporter le JSON.');
     expect(await text(page, 'labLibraryCount')).toBe('1 morceau');
     expect(await page.locator('#labLibraryList li span').textContent()).toMatch(/^\d{2}\/\d{2}\/\d{4} · 1 accords · 1 sections$/);
-    await page.screenshot({ path: 'build/e2e-lab-library.png', fullPage: true });
+    await keepLook(page, 'lab-library', true);
 
     const entry = await download(page, () => page.click('#labLibraryList button:text("Exporter")'));
     expect(entry.name).toBe('vonka_1.json');

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { fakeMicrophone, goSidebar, openApp, reloadApp, useApp } from './harness';
+import { fakeMicrophone, goSidebar, keepLook, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { toneWav } from './tone-wav';
 
@@ -46,7 +46,7 @@ describe('pentatonic workshop', () => {
     expect(await text(page, 'k486Feedback')).toBe('Tu as touché La3 (A3). Essaie la corde 4, case 7.');
     expect(await page.getAttribute('#k486Feedback', 'data-state')).toBe('warn');
     expect(await text(page, 'k486Count')).toBe('5 / 12');
-    await page.screenshot({ path: 'build/e2e-penta-touch.png', fullPage: false });
+    await keepLook(page, 'penta-touch');
 
     await page.getByRole('button', { name: /^Position 2/ }).click();
     expect(await text(page, 'k486Feedback')).toEqual('Position 2 : commence à ton rythme.');
@@ -105,7 +105,7 @@ describe('pentatonic workshop', () => {
     expect(await text(page, 'k486Target')).toBe('Do3 (C3) · corde 6, case 8');
     await expect.poll(() => text(page, 'k486Feedback')).toEqual('Entendu La2 (A2) : essaie Do3 (C3).');
     expect(await page.isEnabled('#k486MicStop')).toBe(true);
-    await page.screenshot({ path: 'build/e2e-penta-mic.png', fullPage: false });
+    await keepLook(page, 'penta-mic');
 
     // Leaving the workshop ends its listening; the microphone is free again.
     await page.click('#k488SelectJam');

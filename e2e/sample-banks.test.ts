@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { goSidebar, openApp, skipWelcome, useApp } from './harness';
+import { goSidebar, keepLook, openApp, skipWelcome, useApp } from './harness';
 import { realOfficial } from '../web/audio/sample-sources';
 import { wavBytes } from './tone-wav';
 
@@ -102,7 +102,7 @@ describe('startup offer', () => {
     expect(await page.textContent('#realStartupAvailability')).toBe(
       'Aucune banque installée pour le moment. Les trois guitares peuvent être téléchargées.');
     expect(await focusedId(page)).toBe('realStartupInstall');
-    await page.screenshot({ path: '/tmp/sample-offer.png' });
+    await keepLook(page, 'sample-offer');
     const cycle: string[] = [];
     for (let i = 0; i < 3; i++) {
       await page.keyboard.press('Tab');
@@ -196,7 +196,7 @@ describe('official banks', () => {
     await block.scrollIntoViewIfNeeded();
     expect(await page.inputValue('#mix_engine')).toBe('samples');
     expect(await page.textContent('#realBankStatus')).toBe('Classique: 2 notes · Folk: 1 notes · Électrique: 1 notes · Mode guitares enregistrées');
-    await block.screenshot({ path: '/tmp/sample-banks-block.png' });
+    await keepLook(block, 'sample-banks-block');
 
     // Every bank present: the offer has nothing to propose at the next start.
     await openApp(page);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, reloadApp, useApp } from './harness';
+import { goSidebar, keepLook, openApp, reloadApp, useApp } from './harness';
 import { refuseWrites } from './refuse-storage';
 import { go } from './workspace-walk';
 
@@ -118,7 +118,7 @@ describe('cross-workspace shortcuts', () => {
     expect(figures).toEqual(['Accords maîtrisés3 / 32', 'Temps de pratique15 min', 'Mes chansons2', 'Mes doigtés1']);
     expect(await page.textContent('#dash21LastSong')).toEqual('Dernier projet enregistré : « Balade » · date non renseignée');
     expect(await page.isEnabled('#dash21Resume')).toBe(true);
-    await page.screenshot({ path: 'build/e2e-home-dashboard.png', fullPage: true });
+    await keepLook(page, 'home-dashboard', true);
 
     await page.evaluate(() => localStorage.removeItem('vonka.library.2.0'));
     await goSidebar(page, 'home');

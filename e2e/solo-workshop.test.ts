@@ -1,7 +1,7 @@
 // The Solo Workshop's variants and phrase pages and the Tab Lab's shortcuts, on the real page.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, recordLooks, useApp } from './harness';
+import { goSidebar, keepLook, openApp, recordLooks, useApp } from './harness';
 
 type Step = { notes: (number | null)[] };
 const storedSteps = (page: Page) => page.evaluate(() =>
@@ -30,7 +30,7 @@ describe('Solo Workshop', () => {
   it('proposes three variants of the selected bars, plays one without touching the riff, keeps one that undo takes back', async () => {
     const { page } = app;
     await openWithSolo(page);
-    await page.locator('#tab31Workshop').screenshot({ path: '/tmp/tabextras/workshop.png' });
+    await keepLook(page.locator('#tab31Workshop'), 'tablab-workshop');
     await page.click('#tab31TabVariants');
     expect(await page.isVisible('#tab31PageVariants')).toBe(true);
     expect(await page.isVisible('#tab31PageEdit')).toBe(false);
@@ -46,7 +46,7 @@ describe('Solo Workshop', () => {
     expect(await page.locator('.tab31-card h3').allTextContents())
       .toEqual(['Variante A · Mélodique', 'Variante B · Rock-blues', 'Variante C · Expressive']);
     expect(await page.locator('.tab31-card p').first().textContent()).toMatch(/^\d+ notes · 1 mesure\(s\) · hors sélection intact$/);
-    await page.locator('#tab31PageVariants').screenshot({ path: '/tmp/tabextras/variants.png' });
+    await keepLook(page.locator('#tab31PageVariants'), 'tablab-variants');
 
     const looks = await recordLooks(page, '#tab26Grid', () =>
       [...document.querySelectorAll('#tab26Grid .tab26-col.tab26-now')].map((node) => Number(node.textContent)));
@@ -100,7 +100,7 @@ describe('Solo Workshop', () => {
     await page.click('#tab31TabPhrases');
     await page.getByRole('button', { name: 'Insérer « Mon lick »', exact: true }).click();
     expect(await status(page)).toEqual('Choisis 2 mesure(s) dans l’onglet Variantes pour insérer cette phrase (sélection actuelle : 1).');
-    await page.locator('#tab31PagePhrases').screenshot({ path: '/tmp/tabextras/phrases.png' });
+    await keepLook(page.locator('#tab31PagePhrases'), 'tablab-phrases');
 
     await page.click('#tab31TabVariants');
     await chooseBars(page, '3', '4');
@@ -117,9 +117,9 @@ describe('Solo Workshop', () => {
     const { page } = app;
     await openApp(page);
     await goSidebar(page, 'tab');
-    await page.locator('.tab26-head').screenshot({ path: '/tmp/tabextras/head.png' });
+    await keepLook(page.locator('.tab26-head'), 'tablab-head');
     await page.click('.tab26-tips summary');
-    await page.locator('.tab26-tips').screenshot({ path: '/tmp/tabextras/tips.png' });
+    await keepLook(page.locator('.tab26-tips'), 'tablab-tips');
     for (const [button, workspace] of [['#tab26GoNeck', '#labWorkspace'], ['#tab26GoArranger', '#arr32Workspace'],
       ['#tab26GoWriter', '#songwriterWorkspace']]) {
       await goSidebar(page, 'tab');

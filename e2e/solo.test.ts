@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, keepLook, openApp, useApp } from './harness';
 
 const columns = (page: Page) => page.locator('#tab26Grid .tab26-col').count();
 
@@ -37,7 +37,7 @@ describe('Solo Creator', () => {
 
     await page.click('#tab26Play');
     await expect.poll(() => page.locator('#tab26Grid .tab26-col.tab26-now').count()).toBe(1);
-    await page.screenshot({ path: '/tmp/solo-creator.png', fullPage: true });
+    await keepLook(page, 'solo-creator', true);
     await page.click('#tab26Stop');
   });
 });

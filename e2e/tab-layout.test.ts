@@ -2,7 +2,7 @@
 // a full riff library, and note entry from the keyboard alone.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, useApp } from './harness';
+import { goSidebar, keepLook, openApp, useApp } from './harness';
 
 const plain = (text: string | null) => (text ?? '').replace(/[\u00a0\u202f]/g, ' ').trim();
 const text = (page: Page, selector: string) => page.textContent(selector).then(plain);
@@ -49,13 +49,13 @@ describe('Tab Lab page', () => {
     for (const id of ['tab27Key', 'tab27Mood', 'tab27Generate', 'tab27SoloStatus']) {
       expect(await page.isVisible(`.tab26-starts #${id}`)).toBe(true);
     }
-    await page.screenshot({ path: '/tmp/tablab-layout/top.png' });
+    await keepLook(page, 'tablab-top');
 
     await page.click('#tab26ShowEditor');
     // The page scrolls smoothly: wait until it comes to rest with both in view.
     await expect.poll(() => onScreen(page, ['#tab26Grid', '#tab26Play'])).toEqual([true, true]);
     expect((await focused(page)).inGrid).toBe(true);
-    await page.screenshot({ path: '/tmp/tablab-layout/bench.png' });
+    await keepLook(page, 'tablab-bench');
 
     await page.click('#tab31Workshop > summary');
     await page.click('#tab31OpenWorkshop');
@@ -131,7 +131,7 @@ describe('Tab Lab page', () => {
     expect(list.dates).toEqual(library.map((entry) => entry.saved).sort().reverse());
     expect(new Set(list.shown).size).toBe(40);
     expect(list.shown[0]).toMatch(/^09\/02\/2026 \d\d:00$/);
-    await page.locator('.tab26-mine').screenshot({ path: '/tmp/tablab-layout/library.png' });
+    await keepLook(page.locator('.tab26-mine'), 'tablab-library');
 
     // Removing a riff keeps the keyboard in the list.
     page.once('dialog', (dialog) => void dialog.accept());
@@ -164,7 +164,7 @@ describe('Tab Lab page', () => {
     await page.keyboard.press('Control+Shift+Z');
     expect((await lowRow()).slice(4, 7)).toEqual(['3', '5', '—']);
     expect((await focused(page)).inGrid).toBe(true);
-    await page.locator('#tab26Grid').screenshot({ path: '/tmp/tablab-layout/grid.png' });
+    await keepLook(page.locator('#tab26Grid'), 'tablab-grid');
 
     // Two digits typed at once make one fret, taken back by one undo; later, the same digits make two frets.
     const clock = (now: number) => page.evaluate((at) => {

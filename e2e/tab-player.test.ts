@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { goSidebar, openApp, recordLooks, useApp } from './harness';
+import { goSidebar, keepLook, openApp, recordLooks, useApp } from './harness';
 
 // Sixteen half-beat steps at 60 BPM, one note each: the pass lasts 8 s, long enough to watch.
 const RIFF = {
@@ -91,7 +91,7 @@ describe('Tab Lab player', () => {
     }));
     const ballad = { solo: '85', level: '46', duck: '27 %', drums: false, backing: true, preset: 'ballad' };
     expect(await mix()).toEqual(ballad);
-    await page.locator('.tab30-mix').screenshot({ path: '/tmp/tabextras/mix.png' });
+    await keepLook(page.locator('.tab30-mix'), 'tablab-mix');
     await page.fill('#tab30Ducking', '0');
     expect(await page.textContent('#tab30MixHint')).toBe('Aucune réduction automatique de l’accompagnement.');
 
