@@ -25,26 +25,29 @@ web=$!
 
 # A nice value alone does not hold the compilers back: with the kernel's automatic session groups, Chromium
 # (started by Playwright in sessions of its own) shares the CPU group by group, whatever the nice value of
-# each process. So the launcher builds from the start in a session of its own whose group has the lowest
-# weight, where the kernel offers it, and takes the CPU the browser tests leave idle; its tests, which
-# judge time-outs, keep the usual priority.
-nice -n 10 bash -euo pipefail -c '
-  echo "== launcher tests and Windows executable"
-  setsid --wait bash -euo pipefail -c "
-    echo 19 2>/dev/null >/proc/self/autogroup || true
-    bash launcher/scripts/build.sh linux
-    bash launcher/scripts/build.sh windows
-  "
-  bash scripts/isolated.sh bash launcher/scripts/test.sh
-  echo "== launcher stages done after ${SECONDS} s"
-' >"$logs/launcher" 2>&1 &
-launcher=$!
+# each process. So each launcher build runs from the start in a session of its own whose group has the
+# lowest weight, where the kernel offers it, and takes the CPU the browser tests leave idle; the tests that
+# follow it judge time-outs and keep the usual priority. The Linux and Windows chains run side by side,
+# so the integration tests' waits overlap the other build.
+platforms=(linux windows)
+launchers=()
+for platform in "${platforms[@]}"; do
+  nice -n 10 bash -euo pipefail -c '
+    echo "== launcher: $0 build and tests"
+    setsid --wait bash -c "echo 19 2>/dev/null >/proc/self/autogroup; exec bash launcher/scripts/build.sh $0"
+    bash scripts/isolated.sh bash launcher/scripts/test.sh "$0"
+    echo "== launcher: $0 done after ${SECONDS} s"
+  ' "$platform" >"$logs/launcher-$platform" 2>&1 &
+  launchers+=($!)
+done
 
 status=0
 wait "$web" || status=1
 cat "$logs/web"
-wait "$launcher" || status=1
-cat "$logs/launcher"
+for i in "${!platforms[@]}"; do
+  wait "${launchers[$i]}" || status=1
+  cat "$logs/launcher-${platforms[$i]}"
+done
 echo "== browser tests"
 wait "$browser" || status=1
 cat "$logs/browser"
