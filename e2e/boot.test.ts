@@ -83,7 +83,7 @@ describe('page boot', () => {
   });
 
   // [sidebar target, a container that its workspace draws]
-  it.each([
+  const FIRST_SHOWINGS = [
     ['studio', '#degrees'],
     ['reference', '#k47ChordCards'],
     ['academy', '#academyLessonList'],
@@ -96,34 +96,44 @@ describe('page boot', () => {
     ['coach', '#drillNameA'],
     ['master', '#master24PickName'],
     ['firstsongs', '#k499SongSummary'],
-  ])('leaves %s undrawn at boot and draws %s once on its first showing', async (target, container) => {
+  ];
+
+  it('leaves the hidden workspaces undrawn at boot and draws each once on its first showing', async () => {
     const { context, page } = app;
     await skipWelcome(context);
     await openApp(page);
-    const asServed = await page.evaluate(async (selector) => {
+    const containers = FIRST_SHOWINGS.map(([, container]) => container!);
+    // Each showing is a first one: the workspaces are visited once each, in turn, on one page.
+    const asServed = await page.evaluate(async (selectors) => {
       const markup = new DOMParser().parseFromString(await (await fetch('/')).text(), 'text/html');
-      return markup.querySelector(selector)?.innerHTML === document.querySelector(selector)?.innerHTML;
-    }, container);
-    expect(asServed).toBe(true);
+      return selectors.filter((selector) => markup.querySelector(selector)?.innerHTML !== document.querySelector(selector)?.innerHTML);
+    }, containers);
+    expect(asServed, 'drawn at boot').toEqual([]);
     // A second drawing removes what the first one added.
-    await page.evaluate((selector) => {
-      const seen = window as unknown as { added: Set<Node>; redrawn: number };
-      seen.added = new Set();
-      seen.redrawn = 0;
-      new MutationObserver((records) => {
-        for (const record of records) {
-          for (const node of record.removedNodes) if (seen.added.has(node)) seen.redrawn++;
-          for (const node of record.addedNodes) seen.added.add(node);
-        }
-      }).observe(document.querySelector(selector)!, { childList: true });
-    }, container);
-    await goSidebar(page, target);
-    // Past two frames and a task, so that anything the entry left for later has run too.
-    const drawing = await page.evaluate(() => new Promise((done) => {
-      const seen = window as unknown as { added: Set<Node>; redrawn: number };
-      requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => done({ drawn: seen.added.size > 0, redrawn: seen.redrawn }))));
-    }));
-    expect(drawing).toEqual({ drawn: true, redrawn: 0 });
+    await page.evaluate((selectors) => {
+      const seen: Record<string, { added: Set<Node>; redrawn: number }> = {};
+      (window as unknown as { seen: typeof seen }).seen = seen;
+      for (const selector of selectors) {
+        const watch = (seen[selector] = { added: new Set(), redrawn: 0 });
+        new MutationObserver((records) => {
+          for (const record of records) {
+            for (const node of record.removedNodes) if (watch.added.has(node)) watch.redrawn++;
+            for (const node of record.addedNodes) watch.added.add(node);
+          }
+        }).observe(document.querySelector(selector)!, { childList: true });
+      }
+    }, containers);
+    for (const target of new Set(FIRST_SHOWINGS.map(([name]) => name!))) {
+      await goSidebar(page, target);
+      const mine = FIRST_SHOWINGS.filter(([name]) => name === target).map(([, container]) => container!);
+      // Past two frames and a task, so that anything the entry left for later has run too.
+      const drawing = await page.evaluate((selectors) => new Promise((done) => {
+        const { seen } = window as unknown as { seen: Record<string, { added: Set<Node>; redrawn: number }> };
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => done(Object.fromEntries(
+          selectors.map((selector) => [selector, { drawn: seen[selector]!.added.size > 0, redrawn: seen[selector]!.redrawn }]))))));
+      }), mine);
+      expect.soft(drawing, target).toEqual(Object.fromEntries(mine.map((selector) => [selector, { drawn: true, redrawn: 0 }])));
+    }
   });
 
   it('quits the launcher and says so', async () => {
