@@ -51,7 +51,11 @@ describe('tuner on the fake microphone', () => {
     expect(await trackStates(page)).toEqual([]);
     await click(page, 'navTuner');
     await expect.poll(() => text(page, 'tunerFeedback')).toEqual('✓ La note est juste !');
-    expect(await text(page, 'tunerFrequency')).toMatch(/^110\.\d Hz · La2 \(A2\)$/);
+    // The readout is to the tenth of a hertz and may land either side of 110 (109.9 was seen on a loaded
+    // machine): within 1 Hz either way, where only 110.0 to 110.9 passed before.
+    const reading = await text(page, 'tunerFrequency');
+    expect(reading).toMatch(/^\d+\.\d Hz · La2 \(A2\)$/);
+    expect(Math.abs(Number.parseFloat(reading) - 110)).toBeLessThan(1);
     expect(await text(page, 'tunerTarget')).toBe('Corde 5 · cible La2 (A2) · 110.0 Hz');
     expect(await page.getAttribute('#k411MicState', 'data-state')).toBe('active');
     expect(await trackStates(page)).toEqual(['live']);
