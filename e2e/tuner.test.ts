@@ -52,7 +52,7 @@ describe('tuner on the fake microphone', () => {
     await click(page, 'navTuner');
     await expect.poll(() => text(page, 'tunerFeedback')).toEqual('✓ La note est juste !');
     // The readout is to the tenth of a hertz and may land either side of 110 (109.9 was seen on a loaded
-    // machine): within 1 Hz either way, where only 110.0 to 110.9 passed before.
+    // machine): within 1 Hz either way.
     const reading = await text(page, 'tunerFrequency');
     expect(reading).toMatch(/^\d+\.\d Hz · La2 \(A2\)$/);
     expect(Math.abs(Number.parseFloat(reading) - 110)).toBeLessThan(1);
