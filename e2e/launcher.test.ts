@@ -9,9 +9,11 @@ describe('page served by the launcher', () => {
     const response = await app.page.goto(ROOT_URL);
     expect(response?.headers()['cache-control']).toBe('no-store');
     const body = await response!.body();
-    expect(plainText(body.subarray(0, 2048).toString('utf8'))).toContain(
-      "<title>Vonk'a 5.0 — Apprendre &amp; Composer · Accordeur · Learn · Studio · Coach · Songwriter · Sound</title>",
-    );
+    const head = body.subarray(0, 2048).toString('latin1');
+    expect(head).toContain("Vonk'a");
+    expect(head).toContain('</title>');
+    const title = await app.page.evaluate((html) => new DOMParser().parseFromString(html, 'text/html').title, body.toString('utf8'));
+    expect(plainText(title)).toBe("Vonk'a 5.0 — Apprendre & Composer · Accordeur · Learn · Studio · Coach · Songwriter · Sound");
     expect(await app.page.getAttribute('html', 'lang')).toBe('fr');
     const config = await app.page.evaluate(async () => (await fetch('/config.json')).json());
     expect(Object.keys(config)).toHaveLength(13);

@@ -2,11 +2,11 @@
 // soon as it holds one character above U+00FF, and the inline script then reaches V8 as 16-bit source:
 // the HTML parser, the preload scanner and V8's scanner all run slower on it. One typographic apostrophe
 // in the markup is enough. esbuild escapes its output (charset "ascii") except inside regular expression
-// literals; markup characters become character references, which the parser reads back as the same text.
-// The title stays as written: a launcher recognises a running Vonk'a by its name in the page's first
-// bytes, with either apostrophe; only the head's first piece is decoded with it.
+// literals; markup characters become character references, which the parser reads back as the same text,
+// the title's included (a launcher recognises a running Vonk'a by the plain name that the head's
+// application-name carries in the page's first bytes).
 
-const KEPT = /(<(script|style|title)\b[^>]*>)([\s\S]*?)(<\/\2\s*>)/gi;
+const KEPT = /(<(script|style)\b[^>]*>)([\s\S]*?)(<\/\2\s*>)/gi;
 const ABOVE_LATIN1 = /[^\x00-\xff]/gu;
 const NON_ASCII = /[^\x00-\x7f]/u;
 
@@ -20,7 +20,6 @@ function escapeScript(code) {
 }
 
 function keptBody(tag, body) {
-  if (tag === 'title') return body;
   if (tag === 'script') return escapeScript(body);
   if (NON_ASCII.test(body)) throw new Error(`non-ASCII character left in a style sheet: ${body.match(NON_ASCII)[0]}`);
   return body;

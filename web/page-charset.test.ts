@@ -6,7 +6,7 @@ describe('the built page in single-byte characters', () => {
     ['typography in text and attributes', '<p title="l’accord">Do\u202f! « Sol »</p>', '<p title="l&#x2019;accord">Do&#x202f;! « Sol »</p>'],
     ['a character beyond the BMP', '<b>🎸</b>', '<b>&#x1f3b8;</b>'],
     ['Latin-1 letters stay as they are', '<h1>Accordeur — réglé</h1>', '<h1>Accordeur &#x2014; réglé</h1>'],
-    ['the title, which names the product to a launcher, stays as written', '<title>Vonk’a — Accordeur</title><p>’</p>', '<title>Vonk’a — Accordeur</title><p>&#x2019;</p>'],
+    ['the title as well', '<title>Vonk’a — Accordeur</title>', '<title>Vonk&#x2019;a &#x2014; Accordeur</title>'],
   ])('markup: %s', (_, html, expected) => {
     expect(singleBytePage(html)).toBe(expected);
   });
