@@ -11,19 +11,43 @@ const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve('axe-core
 
 /**
  * Critical and serious violations, one line each: the rule and the element. `rules` narrows the audit.
- * Hidden workspaces are left out, which halves each run: every one is audited when the walk shows it.
+ * Hidden workspaces are left out: every one is audited when the walk shows it. axe reads the whole
+ * document before it applies an exclusion, so their content is set aside during the run and put back
+ * after, which makes a run three times cheaper. What that hides from axe, an id repeated in another
+ * workspace, `duplicateIds` checks over the whole page.
  */
 async function axeViolations(page: Page, rules?: string[]): Promise<string[]> {
   return page.evaluate(async (rules) => {
     type Result = { violations: { id: string; impact: string; nodes: { target: string[] }[] }[] };
     const axe = (window as unknown as { axe: { run(c: object, o: object): Promise<Result> } }).axe;
     const options = { resultTypes: ['violations'], ...(rules ? { runOnly: { type: 'rule', values: rules } } : {}) };
-    const audit = async (more: object) => (await axe.run({ exclude: [['.workspace[hidden]']] }, { ...options, ...more }))
-      .violations.filter((v) => v.impact === 'critical' || v.impact === 'serious');
+    const audit = async (more: object) => {
+      const setAside = [...document.querySelectorAll('.workspace[hidden]')].map((workspace) => {
+        const content = document.createDocumentFragment();
+        content.append(...workspace.childNodes);
+        return () => workspace.append(content);
+      });
+      try {
+        return (await axe.run({ exclude: [['.workspace[hidden]']] }, { ...options, ...more }))
+          .violations.filter((v) => v.impact === 'critical' || v.impact === 'serious');
+      } finally {
+        for (const putBack of setAside) putBack();
+      }
+    };
     // Naming the elements costs a fifth of a run: only a failing audit runs again to name them.
     if ((await audit({ selectors: false })).length === 0) return [];
     return (await audit({})).flatMap((v) => v.nodes.map((n) => `${v.id} ${n.target.join(' ')}`));
   }, rules);
+}
+
+/** Ids that more than one element of the page carries, hidden workspaces included. */
+async function duplicateIds(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const seen = new Set<string>();
+    const repeated = new Set<string>();
+    for (const { id } of document.querySelectorAll('[id]')) (seen.has(id) ? repeated : seen).add(id);
+    return [...repeated].map((id) => `duplicate id ${id}`);
+  });
 }
 
 /**
@@ -63,7 +87,7 @@ describe('accessibility', () => {
   it.each([
     ['the default notation', null],
     ['en', 'en'],
-  ])('no critical or serious violation and every name begins with its text, in %s', async (_label, notation) => {
+  ])('no critical or serious violation, every name begins with its text and no id repeats, in %s', async (_label, notation) => {
     const { page } = app;
     if (notation) await page.context().addInitScript((n) => localStorage.setItem('vonka482.notation', n), notation);
     await openApp(page);
@@ -77,7 +101,7 @@ describe('accessibility', () => {
       audited.add(await page.$eval('.workspace:not([hidden])', (w) => w.id));
       // Names are all a notation changes: the second pass audits them alone.
       const violations = await axeViolations(page, notation ? ['label-content-name-mismatch'] : undefined);
-      for (const line of [...violations, ...(await namesNotStartingWithText(page))]) {
+      for (const line of [...violations, ...(await namesNotStartingWithText(page)), ...(await duplicateIds(page))]) {
         if (!problems.has(line)) problems.set(line, where);
       }
     });
