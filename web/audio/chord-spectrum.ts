@@ -22,11 +22,16 @@ const MIN_BINS = 0.6;
 const PROMINENCE = 6;
 const FLOOR_BINS = 24;
 
-const HANN = (() => {
-  const w = new Float64Array(CHORD_N);
-  for (let i = 0; i < CHORD_N; i++) w[i] = 0.5 - 0.5 * Math.cos((2 * Math.PI * i) / (CHORD_N - 1));
-  return w;
-})();
+// Made on the first analysis, not while the page boots.
+let hann: Float64Array | undefined;
+
+function hannWindow(): Float64Array {
+  if (!hann) {
+    hann = new Float64Array(CHORD_N);
+    for (let i = 0; i < CHORD_N; i++) hann[i] = 0.5 - 0.5 * Math.cos((2 * Math.PI * i) / (CHORD_N - 1));
+  }
+  return hann;
+}
 
 export type FrameLevel =
   | { kind: 'unusable' }
@@ -54,11 +59,12 @@ export function chordFrame(samples: ArrayLike<number> | null | undefined, sample
   }
   mean /= CHORD_N;
   const re = new Float32Array(CHORD_N);
+  const taper = hannWindow();
   let power = 0;
   for (let i = 0; i < CHORD_N; i++) {
     const v = samples[offset + i] - mean;
     power += v * v;
-    re[i] = v * HANN[i];
+    re[i] = v * taper[i];
   }
   const rms = Math.sqrt(power / CHORD_N);
   if (!(rms >= SILENCE_RMS)) return { kind: 'silence', rms };

@@ -29,12 +29,15 @@ export function tab26LibraryOrder(library: readonly LibraryEntry[]): LibraryEntr
   return [...library].sort((a, b) => savedTime(b) - savedTime(a) || 0);
 }
 
-const DATE_FORMAT = new Intl.DateTimeFormat('fr-FR', {
-  day: '2-digit', month: '2-digit', year: 'numeric', hour: '2-digit', minute: '2-digit',
-});
+// Made on first use, like every formatter: the locale's data costs a fresh page's boot.
+let dateFormat: Intl.DateTimeFormat | undefined;
 
 /** The saved date in the user's local time, "date inconnue" when it is missing or unreadable. */
 export function tab26SavedLabel(saved: string): string {
   const time = Date.parse(saved);
-  return Number.isFinite(time) ? DATE_FORMAT.format(time) : 'date inconnue';
+  if (!Number.isFinite(time)) return 'date inconnue';
+  dateFormat ??= new Intl.DateTimeFormat('fr-FR', {
+    day: '2-digit', month: '2-digit', year: 'numeric', hour: '2-digit', minute: '2-digit',
+  });
+  return dateFormat.format(time);
 }

@@ -101,10 +101,14 @@ export function k34BeatsUntilPause(list: readonly unknown[] | null | undefined, 
   return total - position + (rests.length ? rests[0].start : total);
 }
 
-const FRENCH_NUMBER = new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 2, useGrouping: false });
+// Made on first use: a page's first Intl formatter loads the locale's data, tens of milliseconds in a
+// fresh browser process, and the boot seldom needs one.
+let frenchNumber: Intl.NumberFormat | undefined;
 
 export function k33Display(value: number): string {
-  return Number.isInteger(value) ? String(value) : FRENCH_NUMBER.format(value);
+  if (Number.isInteger(value)) return String(value);
+  frenchNumber ??= new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 2, useGrouping: false });
+  return frenchNumber.format(value);
 }
 
 export function k33DurLabel(value: number): string {
