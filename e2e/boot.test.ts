@@ -7,21 +7,25 @@ describe('splash', () => {
   // The only test that keeps the real hold: test hooks skip it.
   const app = useApp({ welcome: true, testHooks: false });
 
-  it('holds the splash at least 1.9 s, then removes it', async () => {
+  it('holds the splash at least 1.9 s over a page already rendered, then removes it', async () => {
     const { context, page } = app;
     await skipWelcome(context);
     await context.addInitScript(() => {
       new MutationObserver((_, observer) => {
         const splash = document.getElementById('start-splash');
         if (splash?.classList.contains('dismiss')) {
-          (window as unknown as { dismissedAt: number }).dismissedAt = performance.now();
+          (window as unknown as { dismissed: object }).dismissed = {
+            at: performance.now(),
+            homeRendered: document.getElementById('homeTitle')?.checkVisibility(),
+          };
           observer.disconnect();
         }
       }).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });
     });
     await openApp(page);
-    const dismissedAt = await page.evaluate(() => (window as unknown as { dismissedAt: number }).dismissedAt);
-    expect(dismissedAt).toBeGreaterThanOrEqual(1900);
+    const dismissed = await page.evaluate(() => (window as unknown as { dismissed: { at: number; homeRendered: boolean } }).dismissed);
+    expect(dismissed.at).toBeGreaterThanOrEqual(1900);
+    expect(dismissed.homeRendered).toBe(true);
   });
 });
 
@@ -79,6 +83,7 @@ describe('page boot', () => {
     const heading = page.locator('h1.boot-error');
     await heading.waitFor();
     expect(await heading.textContent()).toMatch(/^Erreur de chargement\s: .+/);
+    expect(await heading.isVisible()).toBe(true);
     expect(await page.locator('#start-splash').count()).toBe(0);
   });
 

@@ -1,5 +1,6 @@
 // The splash's own script runs before the page script: it records when the splash appeared and
-// exposes the close so the boot can reach it. A watchdog frees the page if the boot never ends.
+// exposes the close so the boot can reach it. A watchdog frees the page if the boot never ends. Until the
+// close, the page under the splash is not rendered (the root's `booting` class).
 
 const WATCHDOG_MS = 8000;
 
@@ -20,6 +21,8 @@ let closing = false;
 function k462FinishSplash(force?: boolean): void {
   if (closing) return;
   closing = true;
+  // The page under the splash is rendered from now on, during the hold rather than at the fade.
+  document.documentElement.classList.remove('booting');
   const delay = force ? 0 : Math.max(0, HOLD_MS - (performance.now() - started));
   setTimeout(() => {
     const splash = document.getElementById('start-splash');
