@@ -149,8 +149,9 @@ export function k47Setup(): void {
   wireChords(k49RenderFavs);
   wireScales();
   registerEntry('reference', k47ShowReference);
-  capoRedraw.add(() => drawIfShown('reference', redrawAll));
-  notationRedraw.add(() => drawIfShown('reference', redrawAll));
+  const redrawShown = () => drawIfShown('reference', redrawAll);
+  capoRedraw.add(redrawShown);
+  notationRedraw.add(redrawShown);
   notationRelabel.add(() => drawIfShown('reference', relabel));
 }
 

@@ -1,6 +1,6 @@
 // The splash's own script runs before the page script: it records when the splash appeared and
 // exposes the close so the boot can reach it. A watchdog frees the page if the boot never ends. Until the
-// close, the page under the splash is not rendered (the root's `booting` class).
+// boot asks for the close, the page under the splash is not rendered (the root's `booting` class).
 
 const WATCHDOG_MS = 8000;
 
