@@ -74,8 +74,7 @@ describe('interactive neck', () => {
     // The sidebar that leads there is a drawer on a phone: the phone's width comes after.
     await page.setViewportSize({ width: 390, height: 844 });
     const dot = page.locator(`${cell(5, 1)} circle`);
-    // Mid-screen, clear of the sticky header and the bottom bar; at once, not with the page's smooth scrolling.
-    await page.emulateMedia({ reducedMotion: 'reduce' });
+    // Mid-screen, clear of the sticky header and the bottom bar.
     const touches: [where: string, dx: number, dy: number, info: string][] = [
       ['just above the dot, short of the next string', 0, -11, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],
       ['beside the dot, short of the next fret', 18, 0, 'Fa2 (F2) · 87.3 Hz · corde 6 · case 1 · hors sélection.'],

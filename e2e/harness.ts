@@ -132,7 +132,10 @@ export function useApp(options: AppOptions = {}): App {
     await closeSession();
     const args = [...(options.browserArgs ?? []), ...extraArgs];
     const browser = await browserWith(args, extraArgs.length ? flagged : lasting);
-    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    // With less motion asked for, the page scrolls at once and skips its transitions: a smooth scroll or
+    // a fade is a frame every 16 ms that no test looks at, about 7 % of the suite's CPU. The test of the
+    // scroll-to-top button asks for the full motion.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, reducedMotion: 'reduce' });
     context.setDefaultNavigationTimeout(LOAD_TIMEOUT);
     // Waits and actions fail only when something never happens, not when a busy machine is slow.
     context.setDefaultTimeout(STEP_TIMEOUT);

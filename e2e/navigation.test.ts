@@ -177,7 +177,10 @@ describe('navigation', () => {
 
   it('shows the scroll-to-top button past 320 px only, scrolls back with it, and starts a reload at the top without it', async () => {
     const { page } = app;
+    // The page's own smooth scroll, which the other tests leave out.
+    await page.emulateMedia({ reducedMotion: 'no-preference' });
     await openApp(page);
+    expect(await page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches)).toBe(false);
     const button = page.locator('#ui25ScrollTop');
     expect(await button.isHidden()).toBe(true);
     await goSidebar(page, 'studio');

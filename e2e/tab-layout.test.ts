@@ -52,7 +52,7 @@ describe('Tab Lab page', () => {
     await keepLook(page, 'tablab-top');
 
     await page.click('#tab26ShowEditor');
-    // The page scrolls smoothly: wait until it comes to rest with both in view.
+    // Wait until the page has scrolled both into view.
     await expect.poll(() => onScreen(page, ['#tab26Grid', '#tab26Play'])).toEqual([true, true]);
     expect((await focused(page)).inGrid).toBe(true);
     await keepLook(page, 'tablab-bench');
