@@ -27,6 +27,13 @@ const SIDEBAR_TARGETS: [target: string, workspace: string, path: string][] = [
   ['settings', 'k49SettingsWorkspace', 'Paramètres'],
 ];
 
+/** How many elements, their ::before and ::after included, have a transition or an animation that lasts. */
+const moving = (page: Page) => page.evaluate(() => {
+  const lasts = (style: CSSStyleDeclaration) =>
+    [style.transitionDuration, style.animationDuration].some((list) => list.split(',').some((duration) => parseFloat(duration) > 0));
+  return [...document.querySelectorAll('*')].filter((node) => [null, '::before', '::after'].some((pseudo) => lasts(getComputedStyle(node, pseudo)))).length;
+});
+
 const shownWorkspaces = (page: Page) =>
   page.$$eval('.workspace', (nodes) => nodes.filter((n) => !(n as HTMLElement).hidden).map((n) => n.id));
 const path = (page: Page) => page.textContent('#k491CurrentPath');
@@ -175,12 +182,12 @@ describe('navigation', () => {
     expect(await page.$$eval('#k46Sidebar details[open] summary', (s) => s.map((n) => n.textContent?.trim()))).toEqual(['Jouer']);
   });
 
-  it('shows the scroll-to-top button past 320 px only, scrolls back with it, and starts a reload at the top without it', async () => {
+  it('shows the scroll-to-top button past 320 px only, scrolls back with it, and starts a reload at the top without it; with less motion asked for, nothing moves', async () => {
     const { page } = app;
     // The page's own smooth scroll, which the other tests leave out.
     await page.emulateMedia({ reducedMotion: 'no-preference' });
     await openApp(page);
-    expect(await page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches)).toBe(false);
+    expect(await moving(page)).toBeGreaterThan(0);
     const button = page.locator('#ui25ScrollTop');
     expect(await button.isHidden()).toBe(true);
     await goSidebar(page, 'studio');
@@ -201,6 +208,10 @@ describe('navigation', () => {
     await openApp(page);
     expect(await page.evaluate(() => window.scrollY)).toBe(0);
     expect(await button.isHidden()).toBe(true);
+
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    expect(await moving(page)).toBe(0);
+    expect(await page.evaluate(() => getComputedStyle(document.documentElement).scrollBehavior)).toBe('auto');
   });
 
   it('sets the capo from the header panel and keeps it after a reload', async () => {
