@@ -6,7 +6,14 @@
 # stages run beside them at a lower priority: a compiler never starves a renderer that is judging timing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh debian
+# The launcher's libraries need nothing from npm: they compile on the CPU that npm leaves while it installs
+# the page's tools, which shortens the wait before the browser tests. build.sh below finishes them and
+# reports any failure.
+nice -n 10 bash launcher/scripts/build.sh linux vonka_core vonka_platform >/dev/null 2>&1 &
+libraries=$!
+bash scripts/setup.sh npm
+wait "$libraries" || true
 bash scripts/build.sh
 
 logs=$(mktemp -d)

@@ -13,13 +13,18 @@ function(vonka_embed_web_files out_var dir)
   foreach(name IN LISTS ARGN)
     set(path "${dir}/${name}")
     get_filename_component(path "${path}" ABSOLUTE)
-    if(NOT EXISTS "${path}")
-      message(FATAL_ERROR "Missing ${path}: build the page first (VONKA_WEB_DIR=${dir})")
-    endif()
     set(copy "${snapshot}/${name}")
-    add_custom_command(OUTPUT "${copy}"
-      COMMAND ${CMAKE_COMMAND} -E copy "${path}" "${copy}"
-      DEPENDS "${path}" VERBATIM)
+    if(EXISTS "${path}")
+      add_custom_command(OUTPUT "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${path}" "${copy}"
+        DEPENDS "${path}" VERBATIM)
+    else()
+      # Without the page, the libraries still build (they compile while the page's tools install); the
+      # executable fails with the reason. Configuring again once the page is built makes the copy rule.
+      add_custom_command(OUTPUT "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E echo "Missing ${path}: build the page first (VONKA_WEB_DIR=${dir})"
+        COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
+    endif()
     string(MAKE_C_IDENTIFIER "vonka_file_${name}" sym)
     string(APPEND asm "  .balign 16\n  .globl ${sym}_begin\n${sym}_begin:\n  .incbin \"${copy}\"\n")
     string(APPEND asm "  .globl ${sym}_end\n${sym}_end:\n  .byte 0\n")
