@@ -22,7 +22,7 @@ function(vonka_embed_web_files out_var dir)
       # Without the page, the libraries still build (they compile while the page's tools install); the
       # executable fails with the reason. Configuring again once the page is built makes the copy rule.
       add_custom_command(OUTPUT "${copy}"
-        COMMAND ${CMAKE_COMMAND} -E echo "Missing ${path}: build the page first (VONKA_WEB_DIR=${dir})"
+        COMMAND ${CMAKE_COMMAND} -E echo "Missing ${path} when configured: build the page, then configure again (VONKA_WEB_DIR=${dir})"
         COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
     endif()
     string(MAKE_C_IDENTIFIER "vonka_file_${name}" sym)
