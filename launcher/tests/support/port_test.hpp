@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -41,12 +41,24 @@ inline std::string carried_file(const std::string& name) {
   return bytes.str();
 }
 
+// The log's time stamp, as "2026/12/16 08:05:09 ": a 0 stands for any digit. Checked by hand, since
+// <regex> would double the compile time of the tests that include this.
+inline constexpr std::string_view kStampShape = "0000/00/00 00:00:00 ";
+
+inline bool is_stamp(std::string_view text) {
+  if (text.size() != kStampShape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kStampShape[i] == '0' ? !digit : text[i] != kStampShape[i]) return false;
+  }
+  return true;
+}
+
 inline bool ends_with_log_line(const std::string& errors, const std::string& text) {
-  static const std::regex stamp(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} $)");
   const std::string line = text + "\n";
-  if (errors.size() < line.size() + 20 || !errors.ends_with(line)) return false;
-  const std::size_t start = errors.size() - line.size() - 20;
-  return (start == 0 || errors[start - 1] == '\n') && std::regex_match(errors.substr(start, 20), stamp);
+  if (errors.size() < line.size() + kStampShape.size() || !errors.ends_with(line)) return false;
+  const std::size_t start = errors.size() - line.size() - kStampShape.size();
+  return (start == 0 || errors[start - 1] == '\n') && is_stamp(std::string_view(errors).substr(start, kStampShape.size()));
 }
 
 // The launcher showed `text` as a start-up error, logged it and ended with 0.
