@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs everything the build and the tests need, from Debian's and npm's registries only:
-# `setup.sh debian` the system packages, `setup.sh npm` the page's tools, both without an argument.
+# Installs what the app and its tests need, from Debian's and npm's registries only:
+#   setup.sh debian    the system packages of the build and the tests
+#   setup.sh desktop   the browser the launcher opens when the app is started here
+#   setup.sh npm       the page's tools
+# all three without an argument.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,14 +11,17 @@ PACKAGES=(
   cmake g++ make pkg-config
   libboost-dev googletest libgtest-dev
   g++-mingw-w64-x86-64-posix wine wine64
-  chromium chromium-headless-shell fonts-dejavu-core
+  chromium-headless-shell fonts-dejavu-core
   nginx-light curl xdg-utils iproute2 util-linux
   fluidsynth fluid-soundfont-gm
 )
 
+# The tests drive the headless shell alone: installing the full browser as well takes about 20 s.
+DESKTOP=(chromium)
+
 debian_packages() {
   local missing=() pkg
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   if ((${#missing[@]})); then
@@ -33,10 +39,16 @@ npm_packages() {
   fi
 }
 
-for part in ${1:-debian npm}; do
+debian=()
+npm=false
+for part in ${1:-debian desktop npm}; do
   case "$part" in
-    debian) debian_packages ;;
-    npm) npm_packages ;;
-    *) echo "usage: $0 [debian|npm]" >&2; exit 2 ;;
+    debian) debian+=("${PACKAGES[@]}") ;;
+    desktop) debian+=("${DESKTOP[@]}") ;;
+    npm) npm=true ;;
+    *) echo "usage: $0 [debian|desktop|npm]" >&2; exit 2 ;;
   esac
 done
+# One apt-get run for all the system packages asked for.
+if ((${#debian[@]})); then debian_packages "${debian[@]}"; fi
+if $npm; then npm_packages; fi
