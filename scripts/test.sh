@@ -6,15 +6,18 @@
 # stages run beside them at a lower priority: a compiler never starves a renderer that is judging timing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The page needs nothing from Debian, and the launcher's libraries nothing from npm: the page's tools
+# install and the page builds while apt installs on a new machine, and the libraries compile on the CPU
+# that npm leaves. This shortens the wait before the browser tests. build.sh below finishes the libraries
+# and reports any failure.
+bash -euo pipefail -c 'bash scripts/setup.sh npm; npm run --silent build:web' &
+page=$!
 bash scripts/setup.sh debian
-# The launcher's libraries need nothing from npm: they compile on the CPU that npm leaves while it installs
-# the page's tools, which shortens the wait before the browser tests. build.sh below finishes them and
-# reports any failure.
 nice -n 10 bash launcher/scripts/build.sh linux vonka_core vonka_platform >/dev/null 2>&1 &
 libraries=$!
-bash scripts/setup.sh npm
+wait "$page"
 wait "$libraries" || true
-bash scripts/build.sh
+bash launcher/scripts/build.sh linux vonka
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
